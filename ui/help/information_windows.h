@@ -1,10 +1,14 @@
-// Form5 "About" and Form7 "Νομογράφημα Abraham": two small windows that only show a picture
-// and some text. Each is modal: while it is open no other window of the program takes input.
-// Neither has a button; the user closes it with the window's close box.
+// Form5 "About" and Form7 "Νομογράφημα Abraham": two small windows that
+// only show a picture and some text, in the interface language. Each is modal: while it is open
+// no other window of the program takes input. Neither has a button; the user closes it with the
+// window's close box.
 #pragma once
 
 #include <QDialog>
 #include <QPixmap>
+#include <array>
+
+class QLabel;
 
 namespace thalmuro::help {
 
@@ -19,8 +23,16 @@ class AboutWindow : public QDialog {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Sets the caption and the credits in the interface language, and the background picture
+    // of that language.
+    void retranslate();
+
+    // Label1 (the program), Label2 (its sources), Label4 (contact), Label3 (author), Label5
+    // (questions), from the top.
+    std::array<QLabel*, 5> credits_;
     QPixmap background_;
 };
 
@@ -30,6 +42,15 @@ class NomographWindow : public QDialog {
     Q_OBJECT
   public:
     explicit NomographWindow(QWidget* parent = nullptr);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // Sets the caption and the explanation in the interface language.
+    void retranslate();
+
+    QLabel* explanation_;  // Label1
 };
 
 // Open the window modally over `parent` (which may be null) and return when it is closed; the

@@ -1,0 +1,242 @@
+// The runner's own texts in English.
+
+#include "catalogues.h"
+
+namespace thalmuro::english {
+
+std::string_view runnerText(RunnerText text) {
+    switch (text) {
+        case RunnerText::usage:
+            return "usage: thalmuro-cli [--language el|en] [--locale NAME] [--max-passes N] "
+                   "PROBLEM.json REPORT.txt\n"
+                   "       thalmuro-cli --checks [--format text|json] [--language el|en] "
+                   "[--locale NAME]\n"
+                   "                    [--max-passes N] PROBLEM.json\n"
+                   "       thalmuro-cli --conditions SPEC [--language el|en] [--locale NAME] "
+                   "[--max-passes N]\n"
+                   "                    PROBLEM.json\n";
+        case RunnerText::help:
+            return "Solves the diffuser problem saved in PROBLEM.json and writes its results "
+                   "report to\n"
+                   "REPORT.txt, as the Solve command of the main window does. With --checks, "
+                   "solves it the\n"
+                   "same way and prints the design checks of the solved problem instead of "
+                   "writing a report.\n"
+                   "With --conditions, solves it at every operating condition of SPEC and "
+                   "prints their table.\n"
+                   "\n"
+                   "  --checks       print the design checks: one block per check with its "
+                   "title, rule,\n"
+                   "                 threshold and source, verdict (holds, warning, not "
+                   "judged), values and\n"
+                   "                 the risers or sections concerned; a Froude check that "
+                   "could not use\n"
+                   "                 the march's figures is estimated from each riser's share "
+                   "Q/N and says\n"
+                   "                 so under \"basis\". When the march could not compute the "
+                   "discharge\n"
+                   "                 of some risers (a bell-mouth design at low flow), a block "
+                   "before the\n"
+                   "                 checks says why and what to change. Then the cross-check: "
+                   "the design\n"
+                   "                 balanced as the program marches and by the classical port "
+                   "formulation,\n"
+                   "                 a warning when the classical landward head is more than 5 "
+                   "% higher\n"
+                   "  --conditions SPEC\n"
+                   "                 solve the problem with its Q and drho (the relative "
+                   "density difference)\n"
+                   "                 replaced by every condition of SPEC, on all cores, and "
+                   "print a CSV table\n"
+                   "                 with one line per condition: Q, drho, qc, Qcalc, e, the "
+                   "landward head,\n"
+                   "                 the lowest and highest Froude number, the largest and "
+                   "smallest riser\n"
+                   "                 discharge, the verdict of every design check and the "
+                   "number of\n"
+                   "                 skipped steps (every repeat counted), under a header in "
+                   "the language\n"
+                   "                 of --language.\n"
+                   "                 Fields are separated by \";\" when the decimal separator "
+                   "is a comma,\n"
+                   "                 else by \",\"; lines end in CR LF.\n"
+                   "                 SPEC is one or two parts separated by \";\": Q=LIST and "
+                   "drho=LIST.\n"
+                   "                 LIST is items separated by \",\", each a number (always "
+                   "with \".\" as\n"
+                   "                 the decimal point), a number followed by x (a multiple of "
+                   "the problem's\n"
+                   "                 own value), or FROM..TO/COUNT (COUNT evenly spaced values, "
+                   "ends\n"
+                   "                 included). Every Q goes with every drho; without Q=, Q "
+                   "is\n"
+                   "                 0.25x,0.5x,0.75x,1x,1.25x; without drho=, drho is 1x. At "
+                   "most 10000\n"
+                   "                 conditions, every value positive. Example:\n"
+                   "                 --conditions \"Q=0.1..0.5/5;drho=0.025,0.03\" gives ten "
+                   "conditions\n"
+                   "  --format NAME  with --checks: text (the default) or json\n"
+                   "  --language NAME\n"
+                   "                 write the messages, the checks and the table's header in "
+                   "English (en,\n"
+                   "                 the default) or Greek (el); the JSON of --format json is "
+                   "the same in\n"
+                   "                 both\n"
+                   "  --locale NAME  read and write numbers in the regional format NAME (el_GR, "
+                   "en_US, C,\n"
+                   "                 POSIX, ...); by default the format PROBLEM.json records "
+                   "with its key\n"
+                   "                 \"decimal_separator\", else the user's regional settings "
+                   "(LC_ALL,\n"
+                   "                 then LC_NUMERIC, then LANG). Every number of the text "
+                   "output is\n"
+                   "                 written in that format; JSON keeps its own\n"
+                   "  --max-passes N stop the balancing of the optimised flow mode after N "
+                   "passes and\n"
+                   "                 write the report of the last pass (default 1000000); "
+                   "with\n"
+                   "                 --conditions, the balancing of each condition stops after "
+                   "N passes\n"
+                   "                 and its line is that of its last pass\n"
+                   "  -h, --help     show this help and exit\n"
+                   "  --version      show the program's version and exit\n"
+                   "\n"
+                   "Numbers that may not read as meant are told on standard error first, one "
+                   "warning each:\n"
+                   "a grouping character where no thousands grouping stands (\"0.105\" reads "
+                   "105 where \".\"\n"
+                   "groups thousands, \"0,2\" reads 2 where \",\" does), with the value the "
+                   "other separator\n"
+                   "would give, or a value outside the plausible range of its quantity (a "
+                   "Manning number of\n"
+                   "15, a Q of 30 m³/s). The run goes on with the numbers as they read. With "
+                   "--format json\n"
+                   "they are also printed under the key \"number_findings\".\n"
+                   "Steps that could not be computed are told on standard error as warnings, "
+                   "one line per\n"
+                   "cause: the box, the section row or the risers at fault, why, and which "
+                   "figures kept the\n"
+                   "values of an earlier Solve. With --format json the causes are also printed "
+                   "under the key\n"
+                   "\"skipped_causes\". With --conditions, one warning counts the conditions "
+                   "that skipped\n"
+                   "steps. A long balancing, or a long list of conditions, shows its progress "
+                   "on standard\n"
+                   "error when that is a terminal.\n"
+                   "Exit status: 0 the report was written (with --checks: the checks were "
+                   "printed; with\n"
+                   "--conditions: the table was printed), 1 the problem could not be read or "
+                   "the report\n"
+                   "could not be written, 2 wrong usage (a SPEC that cannot be read "
+                   "included),\n"
+                   "3 the balancing stopped at --max-passes (the report of the last pass was "
+                   "written, or\n"
+                   "its checks or the table printed).\n";
+        case RunnerText::conditions_needs_list:
+            return "--conditions needs a list of conditions";
+        case RunnerText::format_needs_name:
+            return "--format needs text or json";
+        case RunnerText::format_unknown:
+            return "--format takes text or json, not \"%1\"";
+        case RunnerText::language_needs_name:
+            return "--language needs el or en";
+        case RunnerText::language_unknown:
+            return "--language takes el or en, not \"%1\"";
+        case RunnerText::locale_needs_name:
+            return "--locale needs a locale name";
+        case RunnerText::locale_unknown:
+            return "unknown locale \"%1\"";
+        case RunnerText::max_passes_needs_count:
+            return "--max-passes needs a number of passes";
+        case RunnerText::max_passes_unknown:
+            return "--max-passes takes a whole number from 1 to %1, not \"%2\"";
+        case RunnerText::option_unknown:
+            return "unknown option %1";
+        case RunnerText::format_without_checks:
+            return "--format goes with --checks";
+        case RunnerText::checks_with_conditions:
+            return "--checks and --conditions do not go together";
+        case RunnerText::file_name_missing:
+            return "missing file name";
+        case RunnerText::file_names_too_many:
+            return "too many file names";
+        case RunnerText::report_name_empty:
+            return "the report's file name is empty";
+        case RunnerText::conditions_fault:
+            return "--conditions: %1";
+        case RunnerText::cannot_write_report:
+            return "cannot write the report \"%1\": %2";
+        case RunnerText::cannot_write_checks:
+            return "cannot write the checks";
+        case RunnerText::cannot_write_conditions:
+            return "cannot write the table of conditions";
+        case RunnerText::internal_error:
+            return "internal error: %1";
+        case RunnerText::warning:
+            return "warning: %1";
+        case RunnerText::balancing_progress:
+            return "balancing, %1 passes";
+        case RunnerText::conditions_progress:
+            return "conditions, %1 of %2 solved";
+        case RunnerText::balancing_stopped:
+            return "the balancing stopped at the bound of %1 passes: qc = %2 m³/s, the risers "
+                   "pass %3 m³/s against Q = %4 m³/s; the report is that of the last pass";
+        case RunnerText::condition_stopped:
+            return "condition %1 (Q = %2 m³/s, Δρ/ρ = %3): the balancing stopped at the bound "
+                   "of %4 passes; its line is that of the last pass";
+        case RunnerText::conditions_skipping:
+            return "steps were skipped at %1 of the %2 conditions (column \"%3\")";
+        case RunnerText::label_rule:
+            return "rule";
+        case RunnerText::label_threshold:
+            return "threshold";
+        case RunnerText::label_source:
+            return "source";
+        case RunnerText::label_verdict:
+            return "verdict";
+        case RunnerText::label_basis:
+            return "basis";
+        case RunnerText::label_values:
+            return "values";
+        case RunnerText::label_risers:
+            return "risers";
+        case RunnerText::label_sections:
+            return "sections";
+        case RunnerText::label_why:
+            return "why";
+        case RunnerText::label_change:
+            return "change";
+        case RunnerText::label_program:
+            return "program";
+        case RunnerText::label_classical:
+            return "classical";
+        case RunnerText::label_difference:
+            return "difference";
+        case RunnerText::basis_estimate:
+            return "estimate: each riser's share Q/N, without the march";
+        case RunnerText::bounds_between:
+            return "from %1 to %2";
+        case RunnerText::bounds_at_least:
+            return "at least %1";
+        case RunnerText::bounds_at_most:
+            return "at most %1";
+        case RunnerText::bounds_none:
+            return "none (informative)";
+        case RunnerText::cross_check_title:
+            return "landward head by the classical port formulation";
+        case RunnerText::cross_check_rule:
+            return "landward head with X formed from the pipe discharge at each riser (the "
+                   "classical port-flow method) at most the threshold above the landward head "
+                   "as the program marches, with X formed from each riser's own discharge; both "
+                   "marches balanced by bisection on qc until the risers pass Q within 1e-9";
+        case RunnerText::march_balanced:
+            return "balanced in %1 marches: qc %2 m³/s; discharge sum %3 m³/s; landward head "
+                   "%4 m; riser discharges %5 (riser %6) to %7 (riser %8) m³/s; lowest Froude "
+                   "number %9 (riser %10)";
+        case RunnerText::march_unbalanced:
+            return "not balanced after %1 marches: %2";
+    }
+    return {};
+}
+
+}  // namespace thalmuro::english
