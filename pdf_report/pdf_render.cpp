@@ -1,0 +1,9 @@
+#include "pdf_render.h"
+
+namespace thalmuro {
+
+QByteArray renderCalculationReport(const CalculationReport&) {
+    return {};
+}
+
+}  // namespace thalmuro
