@@ -90,7 +90,7 @@ bool saysInAParagraph(const CalculationReport& report, const std::string& text) 
     return false;
 }
 
-// Whether some heading ends with `text` (the parts are numbered).
+// Whether some heading ends with `text` (the headings of level 1 are numbered).
 bool hasHeading(const CalculationReport& report, const std::string& text) {
     for (const ReportHeading* heading : blocksOf<ReportHeading>(report)) {
         const std::string& words = heading->text;
@@ -546,7 +546,7 @@ TEST(CalculationReport, GivesTheLoadingShaftHeadWhenItsFiguresAreGiven) {
     }
 }
 
-// The cross-check and the operating conditions are parts of the report only when the host ran
+// The cross-check and the operating conditions are in the report only when the host ran
 // them; the conditions not solved are counted and left out of the tables.
 TEST(CalculationReport, AddsTheCrossCheckAndTheConditionsWhenGiven) {
     const DiffuserInput problem = workedExample(kGreek);

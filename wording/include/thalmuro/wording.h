@@ -316,7 +316,7 @@ std::string writeFailureReason(std::error_code error, Language language);
 // ---- The calculation report -------------------------------------------------------------------
 
 // The texts of the calculation report (pdf_report/calculation_report.h): its title and page
-// label, the labels of its title block, the names of its parts, the headings of its tables, the
+// label, the labels of its title block, its headings, the headings of its tables, the
 // sentences of its method, the names of its charts, their axes and lines. A text marked %1, %2,
 // ... takes the arguments of reportText in that order; the figures come written in the user's
 // number format.
@@ -335,7 +335,7 @@ enum class ReportText : std::uint8_t {
     // The overall verdict and what to do about its warnings.
     overall_verdict,  // %1 the verdict line of the checks
     remedies,
-    // The parts of the report.
+    // The headings of the report.
     heading_inputs,
     heading_general_data,
     heading_section_table,
