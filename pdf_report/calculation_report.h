@@ -42,7 +42,8 @@ struct ReportSources {
     // the landward head and how the shaft adds to it.
     std::optional<ShaftFigures> shaft;
     // The problem file's name as the user knows it (empty for a design not saved), the
-    // program's version and the date of the report, "2026-12-12".
+    // program's version ("0.1": the report names the program "Thalmuro 0.1") and the date of
+    // the report, "2026-12-12".
     std::string file_name;
     std::string program_version;
     std::string date;

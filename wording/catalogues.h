@@ -1,6 +1,7 @@
 // The two catalogues, each wording every kind in its language; wording.cpp picks one. See
 // thalmuro/wording.h for what each entry words. The runner's own texts are in runner_english.cpp
-// and runner_greek.cpp, the riser sizing's in sizing_english.cpp and sizing_greek.cpp.
+// and runner_greek.cpp, the riser sizing's in sizing_english.cpp and sizing_greek.cpp, the
+// calculation report's in report_english.cpp and report_greek.cpp.
 #pragma once
 
 #include <string>
@@ -50,6 +51,7 @@ std::string sizingGoalCaption(SizingGoal goal, const SizingGoals& goals,
 std::string sizingGoalStatus(const GoalStatus& status, const NumberLocale& locale);
 std::string sizingSettingName(SizingSetting setting);
 std::string sizingBlock(const SizingBlock& block, const NumberLocale& locale);
+std::string_view reportText(ReportText text);
 }  // namespace english
 
 namespace greek {
@@ -92,6 +94,7 @@ std::string sizingGoalCaption(SizingGoal goal, const SizingGoals& goals,
 std::string sizingGoalStatus(const GoalStatus& status, const NumberLocale& locale);
 std::string sizingSettingName(SizingSetting setting);
 std::string sizingBlock(const SizingBlock& block, const NumberLocale& locale);
+std::string_view reportText(ReportText text);
 }  // namespace greek
 
 }  // namespace thalmuro

@@ -10,6 +10,28 @@ NumberLocale ownNumbers(Language language) {
     return language == Language::greek ? NumberLocale::greek() : NumberLocale::english();
 }
 
+// A text with "%" and a number standing for that argument; the number is read whole, so that
+// %10 is the tenth.
+std::string filledIn(std::string_view pattern, const std::vector<std::string>& arguments) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        std::size_t end = i + 1;
+        std::size_t number = 0;
+        while (pattern[i] == '%' && end < pattern.size() && pattern[end] >= '0' &&
+               pattern[end] <= '9') {
+            number = number * 10 + static_cast<std::size_t>(pattern[end] - '0');
+            ++end;
+        }
+        if (number >= 1 && number <= arguments.size()) {
+            out += arguments[number - 1];
+            i = end - 1;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string wordMessage(const Message& message, Language language) {
@@ -178,27 +200,16 @@ ConditionsCsvWords conditionsCsvWords(Language language) {
 
 std::string runnerText(RunnerText text, Language language,
                        const std::vector<std::string>& arguments) {
-    const std::string_view pattern =
-        language == Language::greek ? greek::runnerText(text) : english::runnerText(text);
-    // "%" and a number stand for that argument; the number is read whole, so that %10 is
-    // the tenth.
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        std::size_t end = i + 1;
-        std::size_t number = 0;
-        while (pattern[i] == '%' && end < pattern.size() && pattern[end] >= '0' &&
-               pattern[end] <= '9') {
-            number = number * 10 + static_cast<std::size_t>(pattern[end] - '0');
-            ++end;
-        }
-        if (number >= 1 && number <= arguments.size()) {
-            out += arguments[number - 1];
-            i = end - 1;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
+    return filledIn(
+        language == Language::greek ? greek::runnerText(text) : english::runnerText(text),
+        arguments);
+}
+
+std::string reportText(ReportText text, Language language,
+                       const std::vector<std::string>& arguments) {
+    return filledIn(
+        language == Language::greek ? greek::reportText(text) : english::reportText(text),
+        arguments);
 }
 
 std::string sizingGoalTitle(SizingGoal goal, Language language, const SizingGoals& goals,

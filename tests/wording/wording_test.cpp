@@ -28,6 +28,20 @@ bool hasGreekLetter(const std::string& text) {
     return false;
 }
 
+// The numbers of the placeholders %1, %2, ... of a text, ascending.
+std::vector<int> placeholders(std::string_view text) {
+    std::vector<int> found;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        int number = 0;
+        std::size_t end = i + 1;
+        while (text[i] == '%' && end < text.size() && text[end] >= '0' && text[end] <= '9')
+            number = number * 10 + (text[end++] - '0');
+        if (number > 0) found.push_back(number);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 DischargeFailure bellFailure() {
     DischargeFailure failure;
     failure.risers = {2, 3, 4, 5};
@@ -431,18 +445,6 @@ TEST(Catalogues, WordTheRemedyOfEveryCheckThatCanWarn) {
 // The runner's texts: each in both languages, each language taking the same arguments, every
 // argument put in its place (%10 as the tenth, not the first and a 0).
 TEST(Catalogues, WordTheRunnersTexts) {
-    const auto placeholders = [](std::string_view text) {
-        std::vector<int> found;
-        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-            int number = 0;
-            std::size_t end = i + 1;
-            while (text[i] == '%' && end < text.size() && text[end] >= '0' && text[end] <= '9')
-                number = number * 10 + (text[end++] - '0');
-            if (number > 0) found.push_back(number);
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    };
     for (std::size_t k = 0; k < kRunnerTextCount; ++k) {
         SCOPED_TRACE(k);
         const auto text = static_cast<RunnerText>(k);
@@ -464,6 +466,31 @@ TEST(Catalogues, WordTheRunnersTexts) {
     }
     EXPECT_EQ(runnerText(RunnerText::bounds_between, Language::greek, {"0,5", "1 %"}),
               "από 0,5 έως 1 %");
+}
+
+// The calculation report's texts: each in both languages, the Greek one in Greek, each language
+// taking the same arguments and putting every one in its place.
+TEST(Catalogues, WordTheCalculationReportsTexts) {
+    for (std::size_t k = 0; k < kReportTextCount; ++k) {
+        SCOPED_TRACE(k);
+        const auto text = static_cast<ReportText>(k);
+        const std::string english = reportText(text, Language::english);
+        const std::string greek = reportText(text, Language::greek);
+        EXPECT_FALSE(english.empty());
+        EXPECT_TRUE(hasGreekLetter(greek)) << greek;
+        EXPECT_NE(greek, english);
+        const std::vector<int> wanted = placeholders(english);
+        EXPECT_EQ(placeholders(greek), wanted) << greek;
+        std::vector<std::string> arguments;
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            arguments.push_back("<" + std::to_string(i + 1) + ">");
+        for (const Language language : kLanguages) {
+            const std::string filled = reportText(text, language, arguments);
+            for (const std::string& argument : arguments)
+                EXPECT_NE(filled.find(argument), std::string::npos) << filled;
+        }
+    }
+    EXPECT_EQ(reportText(ReportText::page_label, Language::greek, {"3", "12"}), "Σελίδα 3 από 12");
 }
 
 }  // namespace

@@ -313,4 +313,177 @@ std::string runnerText(RunnerText text, Language language,
 // common causes (a missing folder, no permission, a full disk, ...).
 std::string writeFailureReason(std::error_code error, Language language);
 
+// ---- The calculation report -------------------------------------------------------------------
+
+// The texts of the calculation report (pdf_report/calculation_report.h): its title and page
+// label, the labels of its title block, its headings, the headings of its tables, the
+// sentences of its method, the names of its charts, their axes and lines. A text marked %1, %2,
+// ... takes the arguments of reportText in that order; the figures come written in the user's
+// number format.
+enum class ReportText : std::uint8_t {
+    // The document.
+    generic_title,
+    page_label,  // %1 the page, %2 the count of pages
+    // The title block.
+    label_project,
+    label_engineer,
+    label_client,
+    label_problem_file,
+    label_program,
+    label_date,
+    label_notes,
+    // The overall verdict and what to do about its warnings.
+    overall_verdict,  // %1 the verdict line of the checks
+    remedies,
+    // The headings of the report.
+    heading_inputs,
+    heading_general_data,
+    heading_section_table,
+    heading_method,
+    heading_results,
+    heading_charts,
+    heading_shaft,
+    heading_checks,
+    heading_skipped,
+    heading_cross_check,
+    heading_conditions,
+    // The inputs: the table of the boxes and the section table.
+    column_quantity,
+    column_symbol,
+    column_value,
+    column_unit,
+    input_risers,
+    input_sections,
+    input_drho,
+    input_total_discharge,
+    input_manning,
+    input_fitting,
+    input_flow_mode,
+    input_ratio,
+    fitting_sharp,
+    fitting_bell,
+    flow_none,      // %1 0.95
+    flow_standard,  // %1 0.95
+    flow_optimised,
+    flow_user,
+    ratio_cancelled,
+    text_empty,
+    column_section,
+    column_first_riser,
+    column_last_riser,
+    column_pipe_diameter,
+    column_spacing,
+    column_elevation_step,
+    column_riser_diameter,
+    sections_unread,        // %1 the text of the sections box
+    sections_beyond_table,  // %1 the number of sections
+    // The method.
+    method_march,           // %1 the energy of the next riser, %2 the friction factor
+    method_discharge,       // %1 the discharge law of a riser
+    method_cd_sharp,        // %1 the Cd law, %2 X
+    method_cd_bell,         // %1 the Cd law, %2 X
+    method_froude,          // %1 the densimetric Froude number of a riser
+    method_constants,       // %1 g, %2 π
+    method_flow_fixed,      // %1 qc = 0.95 Q / N
+    method_flow_optimised,  // %1 qc = 0.95 Q / N, %2 the step of qc
+    method_flow_user,       // %1 the ratio x as answered
+    method_flow_cancelled,
+    method_passes_one,
+    method_passes_many,      // %1 the passes
+    method_stopped,          // %1 the passes
+    method_first_discharge,  // %1 qc, %2 x = qc N / Q
+    method_error,            // %1 Qcalc, %2 Q, %3 e
+    method_error_unknown,    // %1 why
+    // The results of every riser.
+    column_riser,
+    column_energy,
+    column_cd,
+    column_pipe_velocity,
+    column_riser_velocity,
+    column_discharge,
+    column_froude,
+    results_none,  // %1 why
+    results_unreliable,
+    results_left_out,  // %1 the risers
+    // The charts.
+    charts_orientation,
+    charts_none,  // %1 why
+    chart_energy,
+    chart_cd,
+    chart_pipe_velocity,
+    chart_riser_velocity,
+    chart_discharge,
+    chart_froude,
+    chart_profile,
+    axis_riser,
+    axis_energy,
+    axis_cd,
+    axis_pipe_velocity,
+    axis_riser_velocity,
+    axis_discharge,
+    axis_froude,
+    axis_distance,
+    axis_head,
+    series_mean,  // %1 Q/N
+    series_band_upper,
+    series_band_lower,
+    series_froude_max,
+    series_froude_min,
+    series_energy_line,
+    series_piezometric_line,
+    series_risers,
+    series_landward_head,  // %1 N, %2 the head
+    series_landward_head_unknown,
+    // The loading shaft.
+    shaft_landward_head,     // %1 N, %2 E of riser N, %3 E of riser 1, %4 friction, %5 density
+    shaft_landward_unknown,  // %1 why
+    shaft_formula,           // %1 1.1, %2 19.614
+    shaft_pipe,              // %1 N, %2 V, %3 f, %4 D
+    shaft_head,              // %1 L, %2 Zt, %3 H
+    shaft_head_unknown,      // %1 L, %2 Zt as typed
+    shaft_not_given,
+    // The design checks.
+    column_check,
+    column_rule,
+    column_source,
+    column_result,
+    checks_none,
+    concerned_riser,     // %1 the riser
+    concerned_risers,    // %1 the risers
+    concerned_section,   // %1 the section
+    concerned_sections,  // %1 the sections
+    // The skipped steps.
+    skipped_none,
+    skipped_one,
+    skipped_many,  // %1 the count
+    // The cross-check.
+    cross_check_method,
+    column_program,
+    column_classical,
+    cross_head,
+    cross_qc,
+    cross_q_max,
+    cross_q_min,
+    cross_froude_min,
+    at_riser,  // %1 the figure, %2 the riser
+    not_balanced,
+    cross_difference,  // %1 the difference, %2 the limit
+    cross_reason,      // %1 the march, %2 why it was not balanced
+    // The operating conditions.
+    conditions_intro_one,
+    conditions_intro,     // %1 the conditions solved
+    conditions_unsolved,  // %1 the conditions not solved, %2 of how many
+    heading_condition_figures,
+    heading_condition_verdicts,
+    column_condition,
+};
+
+// The number of texts: column_condition stays the last.
+inline constexpr std::size_t kReportTextCount =
+    static_cast<std::size_t>(ReportText::column_condition) + 1;
+
+// The report's text in `language` with %1, %2, ... replaced by `arguments` in order.
+std::string reportText(ReportText text, Language language,
+                       const std::vector<std::string>& arguments = {});
+
 }  // namespace thalmuro
