@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -34,6 +35,11 @@ namespace {
 template <class Case, class = decltype(std::declval<const Case&>().name)>
 std::ostream& operator<<(std::ostream& out, const Case& c) {
     return out << c.name;
+}
+
+// A report's text as Qt's.
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 // ---- Reports made up for the tests ---------------------------------------------------------
@@ -189,13 +195,89 @@ int pageOf(const std::vector<QString>& pages, const QString& text) {
     return 0;
 }
 
+// A word of a page and the top and bottom of its box, in points from the top of the page.
+struct PlacedWord {
+    QString text;
+    double top = 0.0;
+    double bottom = 0.0;
+};
+
+struct PlacedPage {
+    double height = 0.0;
+    std::vector<PlacedWord> words;
+};
+
+// The words of every page with their boxes, as pdftotext finds them.
+std::vector<PlacedPage> pageWords(const QByteArray& pdf) {
+    const QString html =
+        poppler(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QStringLiteral("FILE"), QStringLiteral("-")}, pdf);
+    static const QRegularExpression item(QString::fromLatin1(
+        R"re(<page width="[^"]*" height="([^"]*)"|<word xMin="[^"]*" yMin="([^"]*)" )re"
+        R"re(xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re"));
+    const auto number = [](const QString& text) {
+        return readLocaleNumber(text.toStdString(), NumberLocale::english()).value_or(kNaN);
+    };
+    std::vector<PlacedPage> pages;
+    for (QRegularExpressionMatchIterator it = item.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(0).startsWith(QLatin1String("<page"))) {
+            pages.push_back({number(match.captured(1)), {}});
+        } else if (!pages.empty()) {
+            pages.back().words.push_back(
+                {match.captured(4), number(match.captured(2)), number(match.captured(3))});
+        }
+    }
+    return pages;
+}
+
+// On every page the topmost line is the running header and the lowest the page label; every
+// other word stands below the header and ends 20 mm above the foot of the page, above the page
+// label: nothing of the body runs into the header, the footer or the bottom margin.
+void expectBodyBetweenHeaderAndFooter(const QByteArray& pdf, const CalculationReport& report) {
+    const std::vector<PlacedPage> pages = pageWords(pdf);
+    ASSERT_FALSE(pages.empty());
+    const QString count = q(formatCount(static_cast<long>(pages.size())));
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<PlacedWord>& words = pages[p].words;
+        ASSERT_GE(words.size(), 2u) << "page " << p + 1;
+        double headerTop = words.front().top;
+        double footerTop = words.front().top;
+        for (const PlacedWord& word : words) {
+            headerTop = std::min(headerTop, word.top);
+            footerTop = std::max(footerTop, word.top);
+        }
+        const double bodyBottom = std::min(footerTop, pages[p].height - 20.0 * 72.0 / 25.4);
+        QStringList header;
+        QStringList footer;
+        double headerBottom = headerTop;
+        for (const PlacedWord& word : words) {
+            if (word.top == headerTop) {
+                header.append(word.text);
+                headerBottom = std::max(headerBottom, word.bottom);
+            }
+        }
+        for (const PlacedWord& word : words) {
+            if (word.top == footerTop) {
+                footer.append(word.text);
+            } else if (word.top != headerTop) {
+                EXPECT_GE(word.top, headerBottom)
+                    << "page " << p + 1 << ": " << word.text.toStdString();
+                EXPECT_LE(word.bottom, bodyBottom)
+                    << "page " << p + 1 << ": " << word.text.toStdString();
+            }
+        }
+        EXPECT_EQ(header.join(QLatin1Char(' ')), q(report.running_header)) << "page " << p + 1;
+        EXPECT_EQ(footer.join(QLatin1Char(' ')),
+                  q(report.page_label)
+                      .replace(QStringLiteral("%1"), q(formatCount(static_cast<long>(p + 1))))
+                      .replace(QStringLiteral("%2"), count));
+    }
+}
+
 // The lines of a text that hold `text`.
 QStringList linesWith(const QString& page, const QString& text) {
     return page.split(QLatin1Char('\n')).filter(text);
-}
-
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 // How many pages the document's page tree holds: its page objects.
@@ -422,6 +504,7 @@ TEST_P(PageLabels, EveryPageNumberedOutOfTheCount) {
     EXPECT_EQ(count, pageObjects(pdf));
     EXPECT_GE(count, c.minPages);
     EXPECT_LE(count, c.maxPages);
+    expectBodyBetweenHeaderAndFooter(pdf, report);
     for (int k = 1; k <= count; ++k) {
         const QString& page = pages[static_cast<std::size_t>(k - 1)];
         const QString label = q(report.page_label)
@@ -456,8 +539,10 @@ TEST_P(LongTables, HeadingRowOnEveryPageEveryRowOnce) {
     report.blocks.push_back(ReportParagraph{"Τα αποτελέσματα κάθε ανυψωτήρα:", false});
     report.blocks.push_back(longTable(c.rows, c.headings));
     report.blocks.push_back(ReportParagraph{"Τέλος του πίνακα.", false});
-    const std::vector<QString> pages = pageTexts(renderCalculationReport(report));
+    const QByteArray pdf = renderCalculationReport(report);
+    const std::vector<QString> pages = pageTexts(pdf);
     ASSERT_GE(pages.size(), 3u);
+    expectBodyBetweenHeaderAndFooter(pdf, report);
 
     int previousPage = 1;
     for (int row = 1; row <= c.rows; ++row) {
