@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QFontMetricsF>
+#include <QHashSeed>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -448,9 +449,30 @@ void drawPageFrame(QPainter& painter, const QPaintDevice* device, const QString&
                      footer);
 }
 
+// Qt's PDF writer embeds the fonts in the order of a hash table, which follows the process's
+// random hash seed: the same report would give other bytes in the next run of the program. While
+// a report is drawn, new hash tables take the fixed seed; those made elsewhere meanwhile take it
+// too, which only gives up their guard against contrived keys. A seed the program fixed itself
+// stays fixed.
+class FixedHashSeed {
+  public:
+    FixedHashSeed() : wasFixed_(static_cast<std::size_t>(QHashSeed::globalSeed()) == 0) {
+        QHashSeed::setDeterministicGlobalSeed();
+    }
+    ~FixedHashSeed() {
+        if (!wasFixed_) QHashSeed::resetRandomGlobalSeed();
+    }
+    FixedHashSeed(const FixedHashSeed&) = delete;
+    FixedHashSeed& operator=(const FixedHashSeed&) = delete;
+
+  private:
+    bool wasFixed_;
+};
+
 }  // namespace
 
 QByteArray renderCalculationReport(const CalculationReport& report) {
+    const FixedHashSeed seed;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

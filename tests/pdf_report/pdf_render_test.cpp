@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -326,8 +327,8 @@ struct BytesCase {
 
 class DocumentBytes : public ::testing::TestWithParam<BytesCase> {};
 
-// A PDF document of A4 pages, with the faces it uses embedded as font files and no other font
-// named; drawn twice, the same bytes (no date, nothing random).
+// A PDF document of A4 pages drawn in vector graphics, with the faces it uses embedded as font
+// files and no other font named; drawn again, the same bytes (no date, nothing random).
 TEST_P(DocumentBytes, PdfWithItsPagesAndEmbeddedFaces) {
     const BytesCase& c = GetParam();
     const QByteArray pdf = renderCalculationReport(c.report);
@@ -342,15 +343,24 @@ TEST_P(DocumentBytes, PdfWithItsPagesAndEmbeddedFaces) {
     const QRegularExpression count(QStringLiteral("/Type\\s*/Pages\\b[^>]*/Count\\s+(\\d+)"));
     EXPECT_EQ(count.match(QString::fromLatin1(pdf)).captured(1).toInt(), pages);
     EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595"));
+    // Text and charts are drawn as vector graphics: no picture stands in for any of them.
+    EXPECT_FALSE(QString::fromLatin1(pdf).contains(
+        QRegularExpression(QStringLiteral("/Subtype\\s*/Image"))));
     EXPECT_EQ(baseFonts(pdf), c.faces);
     EXPECT_EQ(pdf.count("/FontFile2"), c.faces.size());
-    EXPECT_EQ(renderCalculationReport(c.report), pdf);
+    // Qt's hash tables are seeded at random for every run of a program; drawn under other
+    // seeds, as in other runs, the document stays the same.
+    for (int run = 0; run < 6; ++run) {
+        QHashSeed::resetRandomGlobalSeed();
+        EXPECT_EQ(renderCalculationReport(c.report), pdf) << "run " << run;
+    }
 }
 
 BytesCase longTableCase() {
     CalculationReport report = greekReport();
     report.blocks.push_back(longTable(150, true));
-    return {"long_table", report, 3, true, kBoth};
+    report.blocks.push_back(riserChart("Κατανομή της παροχής", true));
+    return {"table_and_chart", report, 3, true, kBoth};
 }
 
 BytesCase shortCase() {
