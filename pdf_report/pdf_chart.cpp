@@ -12,6 +12,12 @@
 namespace thalmuro {
 namespace {
 
+// Type sizes, in points.
+constexpr double kTitleSize = 10.0;
+constexpr double kAxisTitleSize = 8.5;
+constexpr double kMarkSize = 8.0;
+constexpr double kLegendSize = 8.5;
+
 // The plot's height and the spaces around its parts, in points: the whole chart takes about
 // half the height of a page.
 constexpr double kPlotHeight = 230.0;
@@ -96,10 +102,10 @@ ChartDrawing::ChartDrawing(const ReportChart& chart, const NumberLocale& locale,
     if (yMax <= 0.0 && yHigh > 0.0) yHigh = 0.0;
     yScale_ = axisScale(yLow, yHigh, false, locale);
 
-    const QFont titleFont = reportFont(10.0, true);
-    const QFont axisFont = reportFont(8.5);
-    const QFont markFont = reportFont(8.0);
-    const QFont legendFont = reportFont(8.5);
+    const QFont titleFont = reportFont(kTitleSize, true);
+    const QFont axisFont = reportFont(kAxisTitleSize);
+    const QFont markFont = reportFont(kMarkSize);
+    const QFont legendFont = reportFont(kLegendSize);
 
     double top = 0.0;
     if (!chart.title.empty()) {

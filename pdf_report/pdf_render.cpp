@@ -481,6 +481,8 @@ QByteArray renderCalculationReport(const CalculationReport& report) {
         writer.setResolution(kDotsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(), QPageLayout::Millimeter));
+        // The writer's own document information, which withDocumentInfo replaces below by one
+        // with the author and without the date.
         writer.setTitle(QString::fromStdString(report.title));
         writer.setCreator(QString::fromLatin1(kCreator));
         const std::vector<Page> pages = layOut(report, &writer);
@@ -495,7 +497,6 @@ QByteArray renderCalculationReport(const CalculationReport& report) {
 
         QPainter painter;
         if (!painter.begin(&writer)) return {};
-        painter.setRenderHint(QPainter::Antialiasing);
         for (std::size_t p = 0; p < pages.size(); ++p) {
             if (p > 0) writer.newPage();
             QString footer = QString::fromStdString(report.page_label);
