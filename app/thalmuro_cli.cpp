@@ -1,11 +1,14 @@
 // thalmuro-cli: solves one saved problem without the windows and writes its results report,
 // prints the design checks of the solved problem and its cross-check by the classical port
 // formulation, solves it over a list of operating conditions and prints their table, or
-// proposes the riser diameters that make the design hold.
+// proposes the riser diameters that make the design hold. Besides the report, the checks or the
+// conditions, it writes the calculation report of the solved design as a PDF document.
 //
 //   thalmuro-cli [OPTIONS] PROBLEM.json REPORT.txt
 //   thalmuro-cli --checks [--format text|json] [OPTIONS] PROBLEM.json
 //   thalmuro-cli --conditions SPEC [OPTIONS] PROBLEM.json
+//   thalmuro-cli --report-pdf FILE.pdf [--checks [--format text|json] | --conditions SPEC]
+//                [OPTIONS] PROBLEM.json [REPORT.txt]
 //   thalmuro-cli --size-risers [--tolerance P] [--low-flow SPEC] [--diameters LIST]
 //                [--format text|json] [--write NEW.json] [OPTIONS] PROBLEM.json
 //   thalmuro-cli --version | -h | --help
@@ -24,12 +27,14 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -39,6 +44,11 @@
 #include "cli_platform.h"
 #include "thalmuro/engine.h"
 #include "thalmuro/wording.h"
+
+#ifdef THALMURO_PDF_REPORTS
+#include "calculation_report.h"
+#include "cli_pdf_report.h"
+#endif
 
 namespace {
 
@@ -76,7 +86,10 @@ struct Arguments {
     std::optional<std::string> locale;
     long max_passes = kDefaultMaxPasses;
     std::string problem;
-    std::string report;
+    // The results report's file; with --report-pdf it may be left out.
+    std::optional<std::string> report;
+    // The calculation report's PDF file (--report-pdf).
+    std::optional<std::string> report_pdf;
 };
 
 // A fault of usage as a text of the runner and its arguments, worded once the language is known.
@@ -178,6 +191,15 @@ std::variant<Arguments, UsageError, HelpWanted, VersionWanted> parseArguments(
             }
             sizing.write = args[++i];
             sizingOption = sizingOption.value_or(argument);
+        } else if (argument == "--report-pdf") {
+#ifdef THALMURO_PDF_REPORTS
+            if (i + 1 == args.size() || args[i + 1].empty()) {
+                return UsageError{RunnerText::report_pdf_needs_name, {}};
+            }
+            arguments.report_pdf = args[++i];
+#else
+            return UsageError{RunnerText::report_pdf_not_built, {}};
+#endif
         } else if (argument == "--conditions") {
             if (i + 1 == args.size()) return UsageError{RunnerText::conditions_needs_list, {}};
             arguments.conditions = args[++i];
@@ -220,6 +242,8 @@ std::variant<Arguments, UsageError, HelpWanted, VersionWanted> parseArguments(
     if (sizeRisers && (arguments.checks || arguments.conditions)) {
         return UsageError{RunnerText::sizing_with_checks, {}};
     }
+    if (sizeRisers && arguments.report_pdf)
+        return UsageError{RunnerText::report_pdf_with_sizing, {}};
     if (sizeRisers) arguments.sizing = std::move(sizing);
     if (arguments.format && !arguments.checks && !arguments.sizing) {
         return UsageError{RunnerText::format_without_checks, {}};
@@ -227,20 +251,17 @@ std::variant<Arguments, UsageError, HelpWanted, VersionWanted> parseArguments(
     if (arguments.checks && arguments.conditions) {
         return UsageError{RunnerText::checks_with_conditions, {}};
     }
+    // What is printed takes the place of the report; beside the PDF the report may be left out.
     const bool printed = arguments.checks || arguments.conditions || arguments.sizing;
-    const std::size_t wanted = printed ? 1 : 2;
-    if (files.size() != wanted) {
-        return UsageError{
-            files.size() < wanted ? RunnerText::file_name_missing : RunnerText::file_names_too_many,
-            {}};
+    const std::size_t most = printed ? 1 : 2;
+    const std::size_t least = printed || arguments.report_pdf ? 1 : 2;
+    if (files.size() < least) return UsageError{RunnerText::file_name_missing, {}};
+    if (files.size() > most) return UsageError{RunnerText::file_names_too_many, {}};
+    if (files.size() == 2) {
+        if (files[1].empty()) return UsageError{RunnerText::report_name_empty, {}};
+        arguments.report = std::move(files[1]);
     }
-    if (printed) {
-        arguments.problem = std::move(files[0]);
-        return arguments;
-    }
-    if (files[1].empty()) return UsageError{RunnerText::report_name_empty, {}};
     arguments.problem = std::move(files[0]);
-    arguments.report = std::move(files[1]);
     return arguments;
 }
 
@@ -906,9 +927,10 @@ int failure(const std::string& reason) {
     return kExitFailed;
 }
 
-// Solves the problem at every condition of `spec` and prints their table on standard output.
+// Solves the problem at every condition of `spec` and prints their table on standard output;
+// `results` receives the conditions solved.
 int printConditions(const thalmuro::DiffuserInput& input, const std::string& spec, long maxPasses,
-                    const Words& say) {
+                    const Words& say, std::vector<thalmuro::ConditionResult>& results) {
     auto parsed = thalmuro::parseConditionSpec(spec, input, say.locale());
     if (const auto* error = std::get_if<thalmuro::Message>(&parsed)) {
         return usageError(say(RunnerText::conditions_fault,
@@ -916,7 +938,6 @@ int printConditions(const thalmuro::DiffuserInput& input, const std::string& spe
                           say.language());
     }
     const auto conditions = std::get<std::vector<thalmuro::OperatingCondition>>(std::move(parsed));
-    std::vector<thalmuro::ConditionResult> results;
     {
         ConditionsBound bound(maxPasses, thalmuro::cli::standardErrorIsTerminal(), say);
         results = thalmuro::solveConditions(input, conditions, say.locale(), {}, 0, &bound);
@@ -999,6 +1020,26 @@ int printSizing(const thalmuro::DiffuserInput& input, const SizingArguments& siz
     return result.proposal.goals_met ? kExitWritten : kExitGoalsMissed;
 }
 
+#ifdef THALMURO_PDF_REPORTS
+// Writes the calculation report of the solved design to `file`: its checks and cross-check,
+// and the operating conditions solved, in the run's language and number format.
+int writeCalculationReport(const std::string& file, const std::string& problemFile,
+                           thalmuro::ReportSources sources, const Words& say) {
+    sources.file_name = std::filesystem::u8path(problemFile).filename().u8string();
+    sources.program_version = THALMURO_VERSION;
+    sources.date = thalmuro::cli::today();
+    sources.language = say.language();
+    sources.locale = say.locale();
+    const std::string pdf =
+        thalmuro::cli::calculationReportPdf(thalmuro::calculationReport(sources));
+    if (const std::error_code error = thalmuro::writeFileSafely(file, pdf)) {
+        return failure(say(RunnerText::cannot_write_pdf,
+                           {file, thalmuro::writeFailureReason(error, say.language())}));
+    }
+    return kExitWritten;
+}
+#endif
+
 int run(const std::vector<std::string>& args, Language language) {
     auto parsed = parseArguments(args);
     if (std::holds_alternative<HelpWanted>(parsed)) {
@@ -1046,8 +1087,16 @@ int run(const std::vector<std::string>& args, Language language) {
     for (const thalmuro::NumberFinding& finding : findings) {
         warn(say, thalmuro::wordNumberFinding(finding, language, say.locale()));
     }
+    // The conditions' table comes first; the calculation report holds the conditions solved.
+    std::vector<thalmuro::ConditionResult> conditions;
+    bool bounded = false;
     if (arguments.conditions) {
-        return printConditions(input, *arguments.conditions, arguments.max_passes, say);
+        const int status =
+            printConditions(input, *arguments.conditions, arguments.max_passes, say, conditions);
+        if (!arguments.report_pdf || (status != kExitWritten && status != kExitBounded)) {
+            return status;
+        }
+        bounded = status == kExitBounded;
     }
     if (arguments.sizing) return printSizing(input, *arguments.sizing, arguments.format, say);
 
@@ -1070,24 +1119,43 @@ int run(const std::vector<std::string>& args, Language language) {
                       {count(balance.passes), say.number(balance.qc), say.number(balance.qcalc),
                        say.number(state.results.q_total)}));
     }
+    std::vector<thalmuro::CheckResult> checks;
+    std::optional<thalmuro::CrossCheck> crossCheck;
+    if (arguments.checks || arguments.report_pdf) {
+        checks = thalmuro::checkDesign(input, state, outcome, say.locale());
+        crossCheck = thalmuro::crossCheck(input, say.locale());
+    }
     if (arguments.checks) {
-        const std::vector<thalmuro::CheckResult> checks =
-            thalmuro::checkDesign(input, state, outcome, say.locale());
-        const thalmuro::CrossCheck crossCheck = thalmuro::crossCheck(input, say.locale());
         std::cout << (arguments.format == CheckFormat::json
-                          ? checksJson(checks, say.locale(), causes, crossCheck,
+                          ? checksJson(checks, say.locale(), causes, *crossCheck,
                                        numberFindingsJson(findings, say.locale()))
                           : thalmuro::checksVerdictLine(
-                                thalmuro::overallVerdict(checks, crossCheck), language) +
+                                thalmuro::overallVerdict(checks, *crossCheck), language) +
                                 "\n\n" + checksText(checks, say) + '\n' +
-                                crossCheckText(crossCheck, say));
+                                crossCheckText(*crossCheck, say));
         if (!std::cout.flush()) return failure(say(RunnerText::cannot_write_checks));
-    } else if (const std::error_code error =
-                   thalmuro::writeReport(arguments.report, outcome.report)) {
-        return failure(say(RunnerText::cannot_write_report,
-                           {arguments.report, thalmuro::writeFailureReason(error, language)}));
+    } else if (arguments.report) {
+        if (const std::error_code error =
+                thalmuro::writeReport(*arguments.report, outcome.report)) {
+            return failure(say(RunnerText::cannot_write_report,
+                               {*arguments.report, thalmuro::writeFailureReason(error, language)}));
+        }
     }
-    return balance.stopped_by_host ? kExitBounded : kExitWritten;
+#ifdef THALMURO_PDF_REPORTS
+    if (arguments.report_pdf) {
+        thalmuro::ReportSources sources;
+        sources.problem = input;
+        sources.outcome = outcome;
+        sources.state = state;
+        sources.checks = std::move(checks);
+        sources.cross_check = std::move(crossCheck);
+        sources.conditions = std::move(conditions);
+        const int status = writeCalculationReport(*arguments.report_pdf, arguments.problem,
+                                                  std::move(sources), say);
+        if (status != kExitWritten) return status;
+    }
+#endif
+    return bounded || balance.stopped_by_host ? kExitBounded : kExitWritten;
 }
 
 }  // namespace

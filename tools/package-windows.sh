@@ -50,10 +50,11 @@ take() {
     "$target-strip" --strip-debug -o "$stage/$2" "$1"
 }
 
-# The Qt plugins the program loads at run time, which no import table names: the windows
-# platform, and the style that draws the controls as Windows draws its own. Images are PNG and
+# The Qt plugins the programs load at run time, which no import table names: the windows
+# platform, the style that draws the controls as Windows draws its own, and the offscreen
+# platform, on which the runner draws its PDF documents without a display. Images are PNG and
 # BMP, which Qt's Gui library reads itself, so no image-format plugin is needed.
-plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll platforms/qoffscreen.dll)
 
 take "$build/app/thalmuro.exe" thalmuro.exe
 take "$build/app/thalmuro-cli.exe" thalmuro-cli.exe

@@ -11,8 +11,9 @@
 #      go to build-windows-desktop/screenshots;
 #   6. the installer, silently, for all users and for the current user: the files, the
 #      Start-menu entries and the registration in "Apps & features" are checked, the installed
-#      program opens its window and the installed runner writes the worked example's report;
-#      the registered uninstaller removes all of it again.
+#      program opens its window and the installed runner writes the worked example's report and
+#      its calculation report as a PDF document; the registered uninstaller removes all of it
+#      again.
 #
 # The wall time of each step is printed at the end. A failed step fails the run.
 set -euo pipefail
@@ -219,6 +220,9 @@ visible() { xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
+# Whether FILE begins as a PDF document does.
+is_pdf() { [ "$(head -c 5 "$1" 2>/dev/null)" = "%PDF-" ]; }
+
 # The shipped program opens a copy of the worked example's problem file, is solved with
 # "Επίλυση" (Command1) and writes its report under the name it offers, "Δοκιμή1.txt", which goes
 # to the problem file's folder. It opens the design checks (the fourth entry of the menu
@@ -268,12 +272,20 @@ end_to_end() {
     wait_for 30 ended "$program" || fail "the program did not end on Έξοδος (Ctrl+Q)"
     wait "$program" || fail "the program ended with status $?"
 
-    # Every DLL shipped was loaded by the run: the folder holds none the program does not use.
-    # Wine's log names a DLL by its Windows path with its backslashes doubled.
+    # The shipped runner draws the worked example's calculation report on Qt's offscreen
+    # platform, with the virtual display there to be left alone.
+    WINEDEBUG=+loaddll wine "$shipped/thalmuro-cli.exe" --locale el_GR \
+        --report-pdf "Z:$work/worked_example.pdf" "Z:$work/worked_example.json" \
+        </dev/null >/dev/null 2>"$work/runner-wine.log" || fail "the shipped runner failed"
+    is_pdf "$work/worked_example.pdf" || fail "the shipped runner wrote no PDF document"
+
+    # Every DLL shipped was loaded by the two runs: the folder holds none that neither program
+    # uses. Wine's log names a DLL by its Windows path with its backslashes doubled.
     local dll logged
     while IFS= read -r dll; do
         logged=$(printf 'Z:%s/%s' "$shipped" "$dll" | sed 's|/|\\\\|g')
-        grep -qiF "Loaded L\"$logged\"" "$work/wine.log" || fail "the program did not load $dll"
+        grep -qiF "Loaded L\"$logged\"" "$work/wine.log" "$work/runner-wine.log" ||
+            fail "neither program loaded $dll"
     done < <(cd "$shipped" && find . -iname '*.dll' | sed 's|^\./||')
     echo "screenshots: $shots" >&2
 }
@@ -336,12 +348,17 @@ installs() {
     wait_for 30 ended "$program" || fail "the installed program did not end ($mode)"
     wait "$program" || fail "the installed program ended with status $? ($mode)"
 
-    # The installed runner writes the worked example's report, byte for byte.
+    # The installed runner writes the worked example's report, byte for byte, and its
+    # calculation report as a PDF document.
     local report="$PWD/$build/end-to-end/installed-$mode.txt"
-    LC_ALL=$locale wine "$unix/thalmuro-cli.exe" --locale el_GR "Z:$PWD/tests/data/cases/worked_example_el.json" \
+    local pdf="$PWD/$build/end-to-end/installed-$mode.pdf"
+    rm -f "$pdf"
+    LC_ALL=$locale wine "$unix/thalmuro-cli.exe" --locale el_GR --report-pdf "Z:$pdf" \
+        "Z:$PWD/tests/data/cases/worked_example_el.json" \
         "Z:$report" </dev/null >/dev/null 2>&1 || fail "the installed runner failed ($mode)"
     cmp "$report" tests/data/cases/worked_example_el.txt ||
         fail "the installed runner's report differs ($mode)"
+    is_pdf "$pdf" || fail "the installed runner wrote no PDF document ($mode)"
 
     # The registered uninstaller copies itself away and ends; the copy removes the program. Its
     # last act is to remove the registration.

@@ -881,6 +881,22 @@ Replace it?</translation>
         <source>Έλεγχος Σχεδιασμού</source>
         <translation>Design Checks</translation>
     </message>
+    <message>
+        <source>Τεχνική Έκθεση (PDF)…</source>
+        <translation>Calculation Report (PDF)…</translation>
+    </message>
+    <message>
+        <source>Τεχνική Έκθεση (PDF)</source>
+        <translation>Calculation Report (PDF)</translation>
+    </message>
+    <message>
+        <source>Έγγραφα PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Τεχνική Έκθεση.pdf</source>
+        <translation>Calculation Report.pdf</translation>
+    </message>
 </context>
 <context>
     <name>thalmuro::ProjectDetailsDialog</name>

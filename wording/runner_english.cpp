@@ -15,6 +15,11 @@ std::string_view runnerText(RunnerText text) {
                    "       thalmuro-cli --conditions SPEC [--language el|en] [--locale NAME] "
                    "[--max-passes N]\n"
                    "                    PROBLEM.json\n"
+                   "       thalmuro-cli --report-pdf FILE.pdf [--checks [--format text|json] | "
+                   "--conditions SPEC]\n"
+                   "                    [--language el|en] [--locale NAME] [--max-passes N] "
+                   "PROBLEM.json\n"
+                   "                    [REPORT.txt]\n"
                    "       thalmuro-cli --size-risers [--tolerance P] [--low-flow SPEC] "
                    "[--diameters LIST]\n"
                    "                    [--format text|json] [--write NEW.json] [--language "
@@ -29,6 +34,8 @@ std::string_view runnerText(RunnerText text) {
                    "writing a report.\n"
                    "With --conditions, solves it at every operating condition of SPEC and "
                    "prints their table.\n"
+                   "With --report-pdf, also writes the solved design's calculation report as a PDF "
+                   "document.\n"
                    "\n"
                    "  --checks       print the design checks: first the overall verdict on "
                    "one line (every\n"
@@ -88,6 +95,28 @@ std::string_view runnerText(RunnerText text) {
                    "                 conditions, every value positive. Example:\n"
                    "                 --conditions \"Q=0.1..0.5/5;drho=0.025,0.03\" gives ten "
                    "conditions\n"
+                   "  --report-pdf FILE.pdf\n"
+                   "                 also write the calculation report of the solved design to "
+                   "FILE.pdf, as the\n"
+                   "                 entry \"Calculation Report (PDF)...\" of the desktop program "
+                   "does: the inputs,\n"
+                   "                 the method, the results of every riser with the charts and "
+                   "the hydraulic\n"
+                   "                 profile, the head the loading shaft must provide, the design "
+                   "checks with\n"
+                   "                 their overall verdict, the skipped steps, the cross-check "
+                   "and, with\n"
+                   "                 --conditions, the table of the operating conditions; its "
+                   "words in the\n"
+                   "                 language of --language, its figures in the number format of "
+                   "--locale.\n"
+                   "                 REPORT.txt may then be left out; --checks and --conditions "
+                   "print as usual.\n"
+                   "                 No display is needed. A FILE.pdf that cannot be written ends "
+                   "the run with\n"
+                   "                 exit status 1, as a report does. A build of thalmuro-cli "
+                   "without Qt (the\n"
+                   "                 engine build for Windows) cannot write PDF documents\n"
                    "  --size-risers  propose the riser diameters: one per section, a section "
                    "split into\n"
                    "                 runs of consecutive risers where the table's 30 rows "
@@ -224,12 +253,21 @@ std::string_view runnerText(RunnerText text) {
             return "the report's file name is empty";
         case RunnerText::conditions_fault:
             return "--conditions: %1";
+        case RunnerText::report_pdf_needs_name:
+            return "--report-pdf needs a file name";
+        case RunnerText::report_pdf_with_sizing:
+            return "--report-pdf does not go with --size-risers: write the calculation report of "
+                   "the file --write saves";
+        case RunnerText::report_pdf_not_built:
+            return "--report-pdf: this build of thalmuro-cli cannot write PDF documents";
         case RunnerText::cannot_write_report:
             return "cannot write the report \"%1\": %2";
         case RunnerText::cannot_write_checks:
             return "cannot write the checks";
         case RunnerText::cannot_write_conditions:
             return "cannot write the table of conditions";
+        case RunnerText::cannot_write_pdf:
+            return "cannot write the calculation report \"%1\": %2";
         case RunnerText::internal_error:
             return "internal error: %1";
         case RunnerText::warning:

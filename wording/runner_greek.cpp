@@ -16,6 +16,10 @@ std::string_view runnerText(RunnerText text) {
                    "       thalmuro-cli --conditions ΣΥΝΘΗΚΕΣ [--language el|en] "
                    "[--locale ΟΝΟΜΑ] [--max-passes Ν]\n"
                    "                    ΠΡΟΒΛΗΜΑ.json\n"
+                   "       thalmuro-cli --report-pdf ΕΚΘΕΣΗ.pdf [--checks [--format text|json] |\n"
+                   "                    --conditions ΣΥΝΘΗΚΕΣ] [--language el|en] [--locale ΟΝΟΜΑ] "
+                   "[--max-passes Ν]\n"
+                   "                    ΠΡΟΒΛΗΜΑ.json [ΑΝΑΦΟΡΑ.txt]\n"
                    "       thalmuro-cli --size-risers [--tolerance Π] [--low-flow ΣΥΝΘΗΚΗ] "
                    "[--diameters ΛΙΣΤΑ]\n"
                    "                    [--format text|json] [--write ΝΕΟ.json] [--language "
@@ -30,7 +34,9 @@ std::string_view runnerText(RunnerText text) {
                    "αντί για\n"
                    "αναφορά. Με --conditions το λύνει σε κάθε συνθήκη λειτουργίας των ΣΥΝΘΗΚΩΝ "
                    "και τυπώνει\n"
-                   "τον πίνακά τους.\n"
+                   "τον πίνακά τους. Με --report-pdf γράφει επιπλέον την τεχνική έκθεση του "
+                   "σχεδιασμού\n"
+                   "που λύθηκε ως έγγραφο PDF.\n"
                    "\n"
                    "  --checks       τυπώνει τους ελέγχους σχεδιασμού: πρώτα τη συνολική "
                    "κρίση σε μία\n"
@@ -97,6 +103,31 @@ std::string_view runnerText(RunnerText text) {
                    "                 Παράδειγμα: --conditions \"Q=0.1..0.5/5;drho=0.025,0.03\" "
                    "δίνει δέκα\n"
                    "                 συνθήκες\n"
+                   "  --report-pdf ΕΚΘΕΣΗ.pdf\n"
+                   "                 γράφει επιπλέον την τεχνική έκθεση του σχεδιασμού που λύθηκε "
+                   "στο\n"
+                   "                 ΕΚΘΕΣΗ.pdf, όπως η επιλογή «Τεχνική Έκθεση (PDF)…» του "
+                   "προγράμματος με τα\n"
+                   "                 παράθυρα: τα δεδομένα, τη μέθοδο, τα αποτελέσματα κάθε "
+                   "ανυψωτήρα με τα\n"
+                   "                 διαγράμματα και την υδραυλική μηκοτομή, την ενέργεια που "
+                   "πρέπει να δίνει\n"
+                   "                 το φρεάτιο φόρτισης, τους ελέγχους σχεδιασμού με τη συνολική "
+                   "κρίση, τα\n"
+                   "                 βήματα που παραλείφθηκαν, τη διασταύρωση και, με "
+                   "--conditions, τον πίνακα\n"
+                   "                 των συνθηκών λειτουργίας· τα λόγια της στη γλώσσα του "
+                   "--language, τους\n"
+                   "                 αριθμούς της στη μορφή του --locale. Το ΑΝΑΦΟΡΑ.txt μπορεί "
+                   "τότε να\n"
+                   "                 παραλειφθεί· τα --checks και --conditions τυπώνουν όπως "
+                   "πάντα. Δεν\n"
+                   "                 χρειάζεται οθόνη. Ένα ΕΚΘΕΣΗ.pdf που δεν γράφεται τελειώνει "
+                   "την εκτέλεση\n"
+                   "                 με κατάσταση εξόδου 1, όπως η αναφορά. Μια έκδοση του "
+                   "thalmuro-cli χωρίς\n"
+                   "                 Qt (η έκδοση του υπολογιστικού πυρήνα για Windows) δεν γράφει "
+                   "έγγραφα PDF\n"
                    "  --size-risers  προτείνει τις διαμέτρους των ανυψωτήρων: μία ανά τμήμα, "
                    "με το τμήμα\n"
                    "                 χωρισμένο σε ομάδες διαδοχικών ανυψωτήρων όπου το "
@@ -240,12 +271,21 @@ std::string_view runnerText(RunnerText text) {
             return "το όνομα του αρχείου της αναφοράς είναι κενό";
         case RunnerText::conditions_fault:
             return "--conditions: %1";
+        case RunnerText::report_pdf_needs_name:
+            return "το --report-pdf θέλει όνομα αρχείου";
+        case RunnerText::report_pdf_with_sizing:
+            return "το --report-pdf δεν πάει μαζί με το --size-risers: γράψτε την τεχνική έκθεση "
+                   "του αρχείου που αποθηκεύει το --write";
+        case RunnerText::report_pdf_not_built:
+            return "--report-pdf: αυτή η έκδοση του thalmuro-cli δεν γράφει έγγραφα PDF";
         case RunnerText::cannot_write_report:
             return "η αναφορά «%1» δεν γράφτηκε: %2";
         case RunnerText::cannot_write_checks:
             return "οι έλεγχοι δεν γράφτηκαν";
         case RunnerText::cannot_write_conditions:
             return "ο πίνακας των συνθηκών δεν γράφτηκε";
+        case RunnerText::cannot_write_pdf:
+            return "η τεχνική έκθεση «%1» δεν γράφτηκε: %2";
         case RunnerText::internal_error:
             return "εσωτερικό σφάλμα: %1";
         case RunnerText::warning:

@@ -1233,7 +1233,9 @@ TEST(Cli, EachLanguageInItsOwnWordsAndOneNumberFormat) {
                                // the riser sizing's goals, by name
                                "uniformity", "froude_low", "riser_area", "froude_design",
                                // and its options, in the usage
-                               "size", "risers", "tolerance", "low", "flow", "diameters", "write"};
+                               "size", "risers", "tolerance", "low", "flow", "diameters", "write",
+                               // the calculation report's option and its documents
+                               "report", "pdf", "PDF"};
     for (const ThresholdInfo& info : checkThresholds())
         kept.insert(std::string(info.name));
     const struct {
@@ -1258,6 +1260,14 @@ TEST(Cli, EachLanguageInItsOwnWordsAndOneNumberFormat) {
          2},
         {"wrong usage", faulty, {"--format", "xml", "--checks", "problem.json"}, 2},
         {"report that cannot be written", faulty, {"problem.json", "absent/r.txt"}, 1},
+#ifdef THALMURO_CLI_PDF_REPORTS
+        {"calculation report that cannot be written",
+         faulty,
+         {"--report-pdf", "absent/e.pdf", "problem.json"},
+         1},
+#else
+        {"calculation report without Qt", faulty, {"--report-pdf", "e.pdf", "problem.json"}, 2},
+#endif
         {"riser sizing", workedExampleFile(kGreek), {"--size-risers", "problem.json"}, 0},
         {"design that cannot be sized", faulty, {"--size-risers", "problem.json"}, 1},
 

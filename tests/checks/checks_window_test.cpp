@@ -110,16 +110,17 @@ class ChecksWindowTest : public QObject {
         program_.reset();
     }
 
-    // Like Command2, the entry waits for the first Solve; it comes last in its menu, and
-    // every request afterwards brings up the one window until it is closed.
+    // Like Command2, the entry waits for the first Solve; it comes after the program's own
+    // entries in its menu, and every request afterwards brings up the one window until it is
+    // closed.
     void entryAndOneWindow() {
         auto* entry = control<QAction>(&form1(), "elegxos_sxediasmou");
         QVERIFY(entry != nullptr);
         QCOMPARE(entry->text(), QString("Έλεγχος Σχεδιασμού"));
         const QList<QAction*> entries = control<QMenu>(&form1(), "Thalmuro")->actions();
-        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries.size(), 5);
         QCOMPARE(entries[0]->objectName(), QString("genika_Thalmuro"));
-        QCOMPARE(entries.back(), entry);
+        QCOMPARE(entries[3], entry);
         QVERIFY(!entry->isEnabled());
         entry->trigger();
         QVERIFY(program_->checksWindow() == nullptr);

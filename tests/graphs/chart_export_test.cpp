@@ -107,16 +107,20 @@ class ChartExportTest : public QObject {
   private slots:
     void entries() {
         GraphWindow window(thalmuro::testing::workedResults(), thalmuro::NumberLocale::greek());
-        for (const char* name : {"MSChart1", "MSChart2"}) {
-            auto* chart = window.findChild<LineChart*>(name);
+        // Below the save entries, past a separator, the window's entry of the hydraulic profile.
+        for (const char* name : {"MSChart1", "MSChart2", "profileChart"}) {
+            auto* chart = window.findChild<QWidget*>(name);
             QCOMPARE(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
             QStringList entries;
-            for (const QAction* entry : chart->actions())
-                entries << entry->objectName() + ": " + entry->text();
+            for (const QAction* entry : chart->actions()) {
+                entries << (entry->isSeparator() ? QString("separator")
+                                                 : entry->objectName() + ": " + entry->text());
+            }
             QCOMPARE(entries, (QStringList{"apothikefsi_png: Αποθήκευση γραφήματος ως PNG…",
                                            "apothikefsi_png_2x: Αποθήκευση γραφήματος ως PNG (2×)…",
                                            "apothikefsi_svg: Αποθήκευση γραφήματος ως SVG…",
-                                           "apothikefsi_pdf: Αποθήκευση γραφήματος ως PDF…"}));
+                                           "apothikefsi_pdf: Αποθήκευση γραφήματος ως PDF…",
+                                           "separator", "ydravliki_mikotomi: Υδραυλική Μηκοτομή"}));
         }
     }
 

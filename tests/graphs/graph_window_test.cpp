@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -109,6 +110,29 @@ void whenModal(std::function<void(QWidget*)> answer) {
     timer->start(10);
 }
 
+// Right-clicks the middle of `widget` as the mouse does, through the window system, and chooses
+// the entry named `name` of the context menu that opens; the names of the menu's entries, a
+// separator as "-", and none when no menu opened.
+QStringList chooseFromContextMenu(QWidget* widget, const QString& name) {
+    QStringList shown;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&timer, name, &shown] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) return;
+        timer.stop();
+        for (QAction* entry : menu->actions()) {
+            shown << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+            if (entry->objectName() == name) menu->setActiveAction(entry);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    timer.start(10);
+    // The menu runs its own event loop within the click, until it is answered.
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {},
+                      widget->mapTo(widget->window(), widget->rect().center()));
+    return shown;
+}
+
 // The window, shown, over a store that the test may change between clicks.
 struct Harness {
     explicit Harness(const DiffuserResults& solved,
@@ -162,6 +186,8 @@ class GraphWindowTest : public QObject {
     void oneWindowThatStartsAfreshWhenReopened();
     void profileFollowsTheMarch_data();
     void profileFollowsTheMarch();
+    void profileFromTheChartsContextMenus_data();
+    void profileFromTheChartsContextMenus();
     void originalControlsStayInPlace();
 };
 
@@ -593,6 +619,41 @@ void GraphWindowTest::profileFollowsTheMarch() {
     QVERIFY(!profile->isVisible());
     QVERIFY(!legend->isVisible());
     QVERIFY(h.chart(1)->isVisible());
+}
+
+void GraphWindowTest::profileFromTheChartsContextMenus_data() {
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<int>("command");  // the plot shown first; 0 for the profile
+    QTest::newRow("main chart") << "MSChart1" << 1;
+    QTest::newRow("reference chart of the discharge") << "MSChart2" << 5;
+    QTest::newRow("profile itself") << "profileChart" << 0;
+}
+
+// A right click on a chart shows its own menu, the save entries and the hydraulic profile;
+// choosing the profile there shows it as the window's menu does.
+void GraphWindowTest::profileFromTheChartsContextMenus() {
+    QFETCH(QString, chart);
+    QFETCH(int, command);
+    const Design design = solved(workedExample(NumberLocale::greek()));
+    Harness h(design.state.results);
+    h.window->setSolvedDesign(design.problem, design.state);
+    QVERIFY(QTest::qWaitForWindowExposed(h.window));
+    if (command == 0)
+        h.window->findChild<QAction*>(QStringLiteral("ydravliki_mikotomi"))->trigger();
+    else
+        h.click(command);
+    auto* clicked = h.window->findChild<QWidget*>(chart);
+    QVERIFY(clicked->isVisible());
+
+    QCOMPARE(chooseFromContextMenu(clicked, QStringLiteral("ydravliki_mikotomi")),
+             (QStringList{"apothikefsi_png", "apothikefsi_png_2x", "apothikefsi_svg",
+                          "apothikefsi_pdf", "-", "ydravliki_mikotomi"}));
+    auto* profile = h.window->findChild<ProfileChart*>(QStringLiteral("profileChart"));
+    QTRY_VERIFY(profile->isVisible());
+    QVERIFY(h.window->findChild<QGroupBox*>(QStringLiteral("profileLegend"))->isVisible());
+    QCOMPARE(profile->energyLine()->points().size(), 14);
+    for (int i : {1, 2})
+        QVERIFY(!h.chart(i)->isVisible());
 }
 
 // The window's own controls keep their places, sizes and captions whatever is shown, the

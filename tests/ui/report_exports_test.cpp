@@ -1,18 +1,26 @@
 // What a Solve lets leave the program from the menu "Διαχυτήρας": the report viewer, which
-// follows the reports written, and the per-riser results as CSV.
+// follows the reports written, the per-riser results as CSV and the calculation report as a PDF
+// document.
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "conditions_tab.h"
 #include "language.h"
 #include "program.h"
 #include "project_files.h"
@@ -189,6 +197,195 @@ class ReportExportsTest : public QObject {
         QCOMPARE(lines.size(), 16);  // the header, risers 1..14 and the end of the last line
         QCOMPARE(lines[1].split(fieldSeparator.toLatin1()[0]).size(), 7);
         QVERIFY(lines[1].startsWith("1" + fieldSeparator.toUtf8()));
+    }
+
+    // The calculation report's entry comes after the design checks' in the menu "Διαχυτήρας"
+    // and, like it, waits for the first Solve.
+    void calculationReportEntry_data() {
+        QTest::addColumn<thalmuro::Language>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Greek") << thalmuro::Language::greek << "Τεχνική Έκθεση (PDF)…";
+        QTest::newRow("English") << thalmuro::Language::english << "Calculation Report (PDF)…";
+    }
+    void calculationReportEntry() {
+        QFETCH(thalmuro::Language, language);
+        QFETCH(QString, text);
+        thalmuro::setInterfaceLanguage(language);
+        Program program(thalmuro::NumberLocale::greek());
+        program.start();
+        QStringList names;
+        for (const QAction* entry : control<QMenu>(&program.mainWindow(), "Thalmuro")->actions())
+            names << entry->objectName();
+        QCOMPARE(names, (QStringList{"genika_Thalmuro", "provoli_anaforas", "exagogi_apotelesmaton",
+                                     "elegxos_sxediasmou", "texniki_ekthesi"}));
+        auto* entry = control<QAction>(&program.mainWindow(), "texniki_ekthesi");
+        QCOMPARE(entry->text(), text);
+        QVERIFY(!entry->isEnabled());
+
+        loadExample(program);
+        solve(program, std::nullopt);
+        QVERIFY(entry->isEnabled());
+    }
+
+    // What the calculation report is made of follows the other windows: the loading shaft's L
+    // and Zt once both are typed, the self-cleansing velocity of the design-check window while
+    // it is open, the operating conditions it has solved for this design and none of an earlier
+    // one.
+    void calculationReportTakesTheOtherWindows() {
+        Program program(thalmuro::NumberLocale::greek());
+        program.start();
+        thalmuro::MainWindow& form1 = program.mainWindow();
+        QVERIFY(!program.calculationReportSources());
+        loadExample(program);
+        solve(program, std::nullopt);
+        std::optional<thalmuro::ReportSources> sources = program.calculationReportSources();
+        QVERIFY(sources);
+        QCOMPARE(sources->problem.total_discharge, std::string("0,3528"));
+        QCOMPARE(sources->checks.size(), thalmuro::kCheckCount);
+        QVERIFY(sources->cross_check);
+        QCOMPARE(sources->settings.min_pipe_velocity, thalmuro::kDefaultSelfCleansingVelocity);
+        QVERIFY(sources->conditions.empty());
+        QVERIFY(!sources->shaft);
+        QCOMPARE(sources->file_name, std::string());
+        QVERIFY(QDate::fromString(QString::fromStdString(sources->date), Qt::ISODate).isValid());
+        QCOMPARE(sources->language, thalmuro::Language::greek);
+        QCOMPARE(sources->locale.decimal_separator, std::string(","));
+
+        control<QPushButton>(&form1, "Command3")->click();
+        thalmuro::LoadingShaftWindow* shaft = program.loadingShaftWindow();
+        control<QLineEdit>(shaft, "Text1")->setText("1200");
+        QVERIFY(!program.calculationReportSources()->shaft);
+        control<QLineEdit>(shaft, "Text2")->setText("12,5");
+        const std::optional<thalmuro::ShaftFigures> figures =
+            program.calculationReportSources()->shaft;
+        QVERIFY(figures);
+        QCOMPARE(figures->length, std::string("1200"));
+        QCOMPARE(figures->depth, std::string("12,5"));
+
+        control<QAction>(&form1, "elegxos_sxediasmou")->trigger();
+        QPointer<thalmuro::ChecksWindow> checks = program.checksWindow();
+        auto* velocity = control<QLineEdit>(checks, "taxytita_aftokatharismou");
+        velocity->selectAll();
+        QTest::keyClicks(velocity, "0,9");
+        sources = program.calculationReportSources();
+        QCOMPARE(sources->settings.min_pipe_velocity, 0.9);
+        const std::vector<thalmuro::CheckResult> atThatVelocity =
+            thalmuro::checkDesign(sources->problem, sources->state, sources->outcome,
+                                  thalmuro::NumberLocale::greek(), {0.9});
+        QCOMPARE(sources->checks.size(), atThatVelocity.size());
+        for (std::size_t i = 0; i < atThatVelocity.size(); ++i)
+            QVERIFY(sources->checks[i].verdict == atThatVelocity[i].verdict);
+
+        thalmuro::ConditionsTab* tab = checks->conditionsTab();
+        QSignalSpy finished(tab, &thalmuro::ConditionsTab::runFinished);
+        control<QPushButton>(tab, "ypologismos")->click();
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(tab->results().size(), std::size_t{5});
+        QCOMPARE(program.calculationReportSources()->conditions.size(), std::size_t{5});
+
+        // Another Solve: the conditions shown are an earlier design's.
+        control<QLineEdit>(&form1, "Text5")->setText("0,5");
+        solve(program, std::nullopt);
+        sources = program.calculationReportSources();
+        QCOMPARE(sources->problem.total_discharge, std::string("0,5"));
+        QVERIFY(sources->conditions.empty());
+        QVERIFY(sources->shaft);
+
+        checks->close();
+        QTRY_VERIFY(checks.isNull());
+        QCOMPARE(program.calculationReportSources()->settings.min_pipe_velocity,
+                 thalmuro::kDefaultSelfCleansingVelocity);
+    }
+
+    // Chosen, it offers the open problem file's name, else the last report's, with ".pdf" in
+    // that file's folder, else a name of its own in the folder where reports go; it writes the
+    // PDF document where the user says, or tells why it could not and leaves no file. The text
+    // report stays as the Solve wrote it.
+    void writesTheCalculationReport_data() {
+        QTest::addColumn<thalmuro::Language>("language");
+        QTest::addColumn<QString>("problemFile");  // opened before the Solve; empty for none
+        QTest::addColumn<QString>("report");       // written by the Solve; empty for none
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("failure");  // the reason told; empty when written
+        const auto greek = thalmuro::Language::greek;
+        QTest::newRow("nothing saved") << greek << ""
+                                       << ""
+                                       << "Τεχνική Έκθεση.pdf"
+                                       << "έκθεση.pdf"
+                                       << "";
+        QTest::newRow("nothing saved, English windows") << thalmuro::Language::english << ""
+                                                        << ""
+                                                        << "Calculation Report.pdf"
+                                                        << "έκθεση.pdf"
+                                                        << "";
+        QTest::newRow("beside the report") << greek << ""
+                                           << "Δοκιμή1.txt"
+                                           << "Δοκιμή1.pdf"
+                                           << "έκθεση.pdf"
+                                           << "";
+        QTest::newRow("beside the problem file") << greek << "έργο/διαχυτήρας.json"
+                                                 << "Δοκιμή1.txt"
+                                                 << "έργο/διαχυτήρας.pdf"
+                                                 << "έκθεση.pdf"
+                                                 << "";
+        QTest::newRow("missing folder") << greek << ""
+                                        << "Δοκιμή1.txt"
+                                        << "Δοκιμή1.pdf"
+                                        << "χωρίς φάκελο/έκθεση.pdf"
+                                        << "Ο φάκελος που δόθηκε δεν υπάρχει.";
+    }
+    void writesTheCalculationReport() {
+        QFETCH(thalmuro::Language, language);
+        QFETCH(QString, problemFile);
+        QFETCH(QString, report);
+        QFETCH(QString, suggested);
+        QFETCH(QString, chosen);
+        QFETCH(QString, failure);
+        thalmuro::setInterfaceLanguage(language);
+        Program program(thalmuro::NumberLocale::greek());
+        program.start();
+        if (problemFile.isEmpty()) {
+            loadExample(program);
+        } else {
+            QVERIFY(QDir(home_->documents()).mkpath(QFileInfo(problemFile).path()));
+            thalmuro::DiffuserInput problem =
+                thalmuro::workedExample(thalmuro::NumberLocale::greek());
+            problem.flow_mode = thalmuro::FlowMode::standard;
+            thalmuro::testing::writeFile(documents(problemFile),
+                                         QByteArray::fromStdString(thalmuro::problemText(problem)));
+            QVERIFY(program.mainWindow().projectFiles().openFile(documents(problemFile)));
+        }
+        solve(program, report.isEmpty() ? std::nullopt : std::optional<QString>(report));
+        const QString reportFile = program.mainWindow().lastReportFile();
+        const QByteArray reportBytes = readFile(reportFile);
+
+        QString offered;
+        QString message;
+        ModalAnswerer answerer;
+        answerer.then(chooseFile(documents(chosen), &offered));
+        if (!failure.isEmpty()) {
+            answerer.then([&message](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                message = box->text();
+                box->accept();
+            });
+        }
+        control<QAction>(&program.mainWindow(), "texniki_ekthesi")->trigger();
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.unexpected(), 0);
+        QCOMPARE(offered, documents(suggested));
+
+        const QByteArray pdf = readFile(documents(chosen));
+        if (failure.isEmpty()) {
+            QVERIFY2(pdf.startsWith("%PDF-"), pdf.left(16).constData());
+        } else {
+            QCOMPARE(message, "Το αρχείο «έκθεση.pdf» δεν γράφτηκε.\n" + failure);
+            QVERIFY(!QFileInfo::exists(documents(chosen)));
+        }
+        QCOMPARE(program.mainWindow().lastReportFile(), reportFile);
+        QCOMPARE(readFile(reportFile), reportBytes);
     }
 
   private:

@@ -43,6 +43,8 @@ class ChecksWindow : public QWidget {
     // program's store do not reach it.
     void showDesign(const SolvedDesign& design);
 
+    // What the checks are run with: the self-cleansing velocity last typed that could be read.
+    const CheckSettings& settings() const { return settings_; }
     ConditionsTab* conditionsTab() const { return conditionsTab_; }
     SizingTab* sizingTab() const { return sizingTab_; }
 

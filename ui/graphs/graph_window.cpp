@@ -240,12 +240,20 @@ void GraphWindow::createProfile() {
     profileLegend_->hide();
 
     // The entry that shows it, in the context menu of the window (and of every control that has
-    // none of its own), where nothing of the window's own layout moves for it.
+    // none of its own), where nothing of the window's own layout moves for it, and in each
+    // chart's own context menu below its save entries.
     profileEntry_ = new QAction(this);
     profileEntry_->setObjectName(QStringLiteral("ydravliki_mikotomi"));
     connect(profileEntry_, &QAction::triggered, this, [this] { plot(Plot::profile); });
     addAction(profileEntry_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (QChartView* chart :
+         std::array<QChartView*, 3>{mainChart_, referenceChart_, profileChart_}) {
+        auto* separator = new QAction(chart);
+        separator->setSeparator(true);
+        chart->addAction(separator);
+        chart->addAction(profileEntry_);
+    }
 }
 
 void GraphWindow::createDischargeLegend() {

@@ -1,7 +1,8 @@
 // Form4, the graph window "ΓΡΑΦΙΚΕΣ ΠΑΡΑΣΤΑΣΕΙΣ": plots one per-riser result of the last Solve
 // at a time against the riser number, the riser discharge with its mean and ±10 % band and the
-// densimetric Froude number with its limits 1 and 10 on a second, reference chart. The window's
-// context menu adds the hydraulic profile: the energy and piezometric lines along the diffuser.
+// densimetric Froude number with its limits 1 and 10 on a second, reference chart. The context
+// menus of the window and of its charts add the hydraulic profile: the energy and piezometric
+// lines along the diffuser.
 #pragma once
 
 #include <QPointer>
@@ -30,7 +31,8 @@ class GraphWindow : public QWidget {
     Q_OBJECT
   public:
     // The six plots, in the order of their buttons Command1 to Command6, and the hydraulic
-    // profile, from the entry ydravliki_mikotomi of the window's context menu.
+    // profile, from the entry ydravliki_mikotomi of the context menus of the window and its
+    // charts.
     enum class Plot {
         energy,
         cd,
@@ -101,7 +103,7 @@ class GraphWindow : public QWidget {
     // The mean discharge Q/N in the discharge legend (Text1).
     QLineEdit* meanDischargeBox_ = nullptr;
     // The hydraulic profile in the place of the main chart, its legend in the column of the
-    // reference chart, and the entry of the window's context menu that shows them.
+    // reference chart, and the entry of the context menus that shows them.
     ProfileChart* profileChart_ = nullptr;
     QGroupBox* profileLegend_ = nullptr;
     LegendPanel* profileLegendPanel_ = nullptr;

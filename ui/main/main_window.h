@@ -63,6 +63,8 @@ class MainWindow : public QMainWindow {
     // as the last answer, the fill aids unticked. The results store is left as it is.
     void showProblem(const DiffuserInput& problem);
     ProjectFiles& projectFiles() { return *projectFiles_; }
+    // Where the report of a Solve goes, and the folder of files saved beside it.
+    ReportFiles& reportFiles() { return *reportFiles_; }
 
     // ---- Riser sizing (the design-check window's proposal) ----
     // Keeps the section count (Text2) and the 30 rows of the section table as they are, then

@@ -1,11 +1,24 @@
 #include "program.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
+#include "conditions_tab.h"
+#include "file_saving.h"
 #include "information_windows.h"
+#include "language.h"
+#include "pdf_render.h"
+#include "project_files.h"
+#include "report_files.h"
 #include "sizing_tab.h"
 
 namespace thalmuro {
@@ -64,6 +77,14 @@ Program::Program(const NumberLocale& numberLocale)
             QCoreApplication::translate("thalmuro::Program", "Έλεγχος Σχεδιασμού"));
     });
     QObject::connect(checksEntry, &QAction::triggered, [this] { openChecksWindow(); });
+    // The calculation report follows it, and waits for the first Solve too.
+    QAction* reportEntry =
+        mainWindow_.addSolvedDesignEntry(QString(), QStringLiteral("texniki_ekthesi"));
+    new LanguageFollower(reportEntry, &mainWindow_, [reportEntry] {
+        reportEntry->setText(
+            QCoreApplication::translate("thalmuro::Program", "Τεχνική Έκθεση (PDF)…"));
+    });
+    QObject::connect(reportEntry, &QAction::triggered, [this] { saveCalculationReport(); });
     // The status line's link after a Solve that skipped steps opens them there.
     QObject::connect(&mainWindow_, &MainWindow::skippedStepsRequested, [this] {
         if (ChecksWindow* window = openChecksWindow()) window->goToSkippedSteps();
@@ -120,6 +141,62 @@ void Program::followSolve(const DiffuserInput& problem, const SolveOutcome& outc
     if (checksWindow_) checksWindow_->showDesign(*lastDesign_);
     // The graph window's hydraulic profile places the risers by this Solve's section table.
     if (graphWindow_) graphWindow_->setSolvedDesign(problem, solvedState);
+}
+
+void Program::saveCalculationReport() {
+    const std::optional<ReportSources> sources = calculationReportSources();
+    if (!sources) return;
+    const QByteArray pdf = renderCalculationReport(calculationReport(*sources));
+    saveFile(&mainWindow_,
+             {QStringLiteral("calculationReportDialog"),
+              QCoreApplication::translate("thalmuro::Program", "Τεχνική Έκθεση (PDF)"),
+              QCoreApplication::translate("thalmuro::Program", "Έγγραφα PDF (*.pdf)"),
+              QStringLiteral("pdf")},
+             calculationReportName(),
+             std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
+std::optional<ReportSources> Program::calculationReportSources() {
+    if (!lastDesign_) return std::nullopt;
+    ReportSources sources;
+    sources.problem = lastDesign_->problem;
+    sources.outcome = lastDesign_->outcome;
+    sources.state = lastDesign_->state;
+    if (checksWindow_) sources.settings = checksWindow_->settings();
+    sources.checks = checkDesign(sources.problem, sources.state, sources.outcome, numberLocale_,
+                                 sources.settings);
+    sources.cross_check = crossCheck(sources.problem, numberLocale_);
+    // The conditions go in only when they are this design's and their run has ended.
+    if (checksWindow_) {
+        const ConditionsTab& tab = *checksWindow_->conditionsTab();
+        if (!tab.running() && !tab.resultsOutdated()) {
+            std::copy_if(tab.results().begin(), tab.results().end(),
+                         std::back_inserter(sources.conditions),
+                         [](const ConditionResult& result) { return result.solved; });
+        }
+    }
+    if (loadingShaftWindow_ && !loadingShaftWindow_->pipeLength().trimmed().isEmpty() &&
+        !loadingShaftWindow_->depth().trimmed().isEmpty()) {
+        sources.shaft = ShaftFigures{loadingShaftWindow_->pipeLength().toStdString(),
+                                     loadingShaftWindow_->depth().toStdString()};
+    }
+    sources.file_name = QFileInfo(mainWindow_.projectFiles().fileName()).fileName().toStdString();
+    sources.program_version = THALMURO_VERSION;
+    sources.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    sources.language = interfaceLanguage();
+    sources.locale = numberLocale_;
+    return sources;
+}
+
+QString Program::calculationReportName() {
+    const QString problem = mainWindow_.projectFiles().fileName();
+    const QString named = problem.isEmpty() ? mainWindow_.lastReportFile() : problem;
+    if (named.isEmpty()) {
+        return QDir(mainWindow_.reportFiles().reportFolder())
+            .filePath(QCoreApplication::translate("thalmuro::Program", "Τεχνική Έκθεση.pdf"));
+    }
+    const QFileInfo file(named);
+    return file.absoluteDir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
 }
 
 }  // namespace thalmuro

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 
 #include <optional>
 
+#include "calculation_report.h"
 #include "checks_window.h"
 #include "graph_window.h"
 #include "help_windows.h"
@@ -39,6 +41,14 @@ class Program {
     ReportViewer* reportViewer() const { return reportViewer_; }
     ChecksWindow* checksWindow() const { return checksWindow_; }
 
+    // What the calculation report of the last Solve is made of, as the entry
+    // "Τεχνική Έκθεση (PDF)…" takes it: the design as solved, its checks and cross-check run
+    // afresh (with the design-check window's self-cleansing velocity while that window is open),
+    // the operating conditions that window has solved for this design once its run has ended,
+    // the loading-shaft window's L and Zt while it is open with both typed, the problem file's
+    // name, and the windows' language and number format. Nothing before the first Solve.
+    std::optional<ReportSources> calculationReportSources();
+
   private:
     void openGraphWindow();
     // Opens the design-check window on the last Solve's design, or brings it to the front;
@@ -48,6 +58,13 @@ class Program {
     // graph window the design solved.
     void followSolve(const DiffuserInput& problem, const SolveOutcome& outcome,
                      const SharedState& solvedState);
+    // Saves the calculation report of the last Solve as a PDF document in a file the user
+    // names; nothing before the first Solve.
+    void saveCalculationReport();
+    // The name offered for the calculation report: the problem file's, else the last report's,
+    // with ".pdf", in its folder; without either, a name of its own in the folder of the
+    // reports.
+    QString calculationReportName();
 
     SharedState state_;  // declared first: the windows refer to it for their whole life
     const NumberLocale numberLocale_;

@@ -74,6 +74,14 @@ LoadingShaftWindow::LoadingShaftWindow(const DiffuserResults& results, NumberLoc
     connect(calculateButton_, &QPushButton::clicked, this, &LoadingShaftWindow::calculate);
 }
 
+QString LoadingShaftWindow::pipeLength() const {
+    return pipeLengthBox_->text();
+}
+
+QString LoadingShaftWindow::depth() const {
+    return depthBox_->text();
+}
+
 void LoadingShaftWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);

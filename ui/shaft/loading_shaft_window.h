@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include "thalmuro/engine.h"
@@ -21,6 +22,10 @@ class LoadingShaftWindow : public QWidget {
     // written.
     LoadingShaftWindow(const DiffuserResults& results, NumberLocale numberLocale,
                        QWidget* parent = nullptr);
+
+    // The length L and the depth Zt as typed.
+    QString pipeLength() const;
+    QString depth() const;
 
   protected:
     void changeEvent(QEvent* event) override;

@@ -219,11 +219,16 @@ enum class RunnerText : std::uint8_t {
     file_names_too_many,
     report_name_empty,
     conditions_fault,  // %1 why the list of conditions cannot be read
+    // The calculation report as a PDF document (--report-pdf): wrong usage.
+    report_pdf_needs_name,
+    report_pdf_with_sizing,
+    report_pdf_not_built,  // a build without Qt draws no PDF documents
     // Failures.
     cannot_write_report,  // %1 the file name, %2 why
     cannot_write_checks,
     cannot_write_conditions,
-    internal_error,  // %1 what
+    cannot_write_pdf,  // %1 the file name, %2 why
+    internal_error,    // %1 what
     // Warnings and progress.
     warning,              // %1 what
     balancing_progress,   // %1 passes run

@@ -1,0 +1,374 @@
+// The calculation report the runner writes with --report-pdf: a PDF document written without a
+// display beside what the run writes or prints anyway, what its text says, and a file that
+// cannot be written. A runner built without Qt takes the option as a usage error.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+#include "cli_fixtures.h"
+#include "cli_process.h"
+#include "thalmuro/engine.h"
+#include "thalmuro/wording.h"
+
+#if defined(THALMURO_CLI_PDF_REPORTS) && !defined(_WIN32)
+#include "private_mounts.h"
+#endif
+
+namespace thalmuro {
+namespace {
+
+const std::string kWorkedExample =
+    std::string(THALMURO_TEST_DATA) + "/cases/worked_example_el.json";
+
+// `text` with "$D" at its start standing for the scratch folder and "$P" for the worked
+// example's problem file.
+std::string inFolder(std::string text, const ScratchDir& dir) {
+    if (text == "$P") return kWorkedExample;
+    if (text.rfind("$D", 0) == 0) text.replace(0, 2, dir.path().u8string());
+    return text;
+}
+
+std::vector<std::string> inFolder(const std::vector<std::string>& args, const ScratchDir& dir) {
+    std::vector<std::string> replaced;
+    for (const std::string& arg : args)
+        replaced.push_back(inFolder(arg, dir));
+    return replaced;
+}
+
+#ifdef THALMURO_CLI_PDF_REPORTS
+
+bool isPdf(const std::string& bytes) {
+    return bytes.rfind("%PDF-", 0) == 0;
+}
+
+// No display of any kind is named to the run.
+const LocaleEnv kNoDisplay{{"DISPLAY", std::nullopt},
+                           {"WAYLAND_DISPLAY", std::nullopt},
+                           {"QT_QPA_PLATFORM", std::nullopt}};
+
+// A run that writes the calculation report to "$D/έκθεση.pdf" besides its other work.
+struct PdfRun {
+    std::string name;
+    std::vector<std::string> args;
+    LocaleEnv env;                     // values may name "$D"
+    std::vector<std::string> entries;  // what the scratch folder holds afterwards
+    // The same run without the document; none when it would write or print nothing.
+    std::vector<std::string> plain;
+};
+
+void PrintTo(const PdfRun& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CliPdfReport : public ::testing::TestWithParam<PdfRun> {};
+
+// The document is written on the offscreen platform whatever the environment names, and the
+// report, the checks or the table of conditions are those of the same run without it.
+TEST_P(CliPdfReport, WrittenWithoutADisplay) {
+    const PdfRun& c = GetParam();
+    const ScratchDir dir;
+    LocaleEnv env = c.env;
+    for (auto& [name, value] : env) {
+        if (value) value = inFolder(*value, dir);
+    }
+    const CliRun run = runCli(dir, inFolder(c.args, dir), env);
+    EXPECT_EQ(run.status, 0) << run.end << "\n" << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string pdf = readBytes(dir / "έκθεση.pdf");
+    EXPECT_TRUE(isPdf(pdf)) << pdf.substr(0, 16);
+    EXPECT_EQ(dir.entries(), c.entries);
+
+    if (c.plain.empty()) return;
+    const ScratchDir without;
+    const CliRun plain = runCli(without, inFolder(c.plain, without), kNoDisplay);
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(run.out, plain.out);
+    EXPECT_TRUE(readBytes(dir / "r.txt") == readBytes(without / "r.txt")) << "the reports differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CliPdfReport,
+    ::testing::Values(
+        PdfRun{"BesideTheReport",
+               {"--locale", "el_GR", "--report-pdf", "$D/έκθεση.pdf", "$P", "$D/r.txt"},
+               kNoDisplay,
+               {"r.txt", "έκθεση.pdf"},
+               {"--locale", "el_GR", "$P", "$D/r.txt"}},
+        // A display that the run must not open: it exists nowhere.
+        PdfRun{"AloneWithADisplayNamed",
+               {"--report-pdf", "$D/έκθεση.pdf", "--language", "el", "--locale", "el_GR", "$P"},
+               {{"DISPLAY", ":97531"},
+                {"WAYLAND_DISPLAY", "wayland-97531"},
+                {"QT_QPA_PLATFORM", "xcb"}},
+               {"έκθεση.pdf"},
+               {}},
+        // The document carries its fonts: a font folder that does not exist changes nothing.
+        PdfRun{"WithTheChecks",
+               {"--checks", "--format", "json", "--locale", "el_GR", "--report-pdf",
+                "$D/έκθεση.pdf", "$P"},
+               {{"DISPLAY", std::nullopt},
+                {"WAYLAND_DISPLAY", std::nullopt},
+                {"QT_QPA_FONTDIR", "$D/no fonts"}},
+               {"έκθεση.pdf"},
+               {"--checks", "--format", "json", "--locale", "el_GR", "$P"}},
+        PdfRun{"WithTheConditions",
+               {"--conditions", "Q=0.5x,1x", "--locale", "el_GR", "--report-pdf", "$D/έκθεση.pdf",
+                "$P"},
+               kNoDisplay,
+               {"έκθεση.pdf"},
+               {"--conditions", "Q=0.5x,1x", "--locale", "el_GR", "$P"}}),
+    [](const ::testing::TestParamInfo<PdfRun>& info) { return info.param.name; });
+
+// A run whose calculation report cannot be written or is asked for wrongly: its exit status,
+// what it says, and what it leaves.
+struct PdfFailure {
+    std::string name;
+    std::vector<std::string> args;  // "$D" the scratch folder, problem.json the worked example
+    int status;
+    std::vector<std::string> says;     // parts of standard error
+    std::vector<std::string> entries;  // what the scratch folder holds afterwards
+};
+
+void PrintTo(const PdfFailure& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CliPdfReportFailure : public ::testing::TestWithParam<PdfFailure> {};
+
+TEST_P(CliPdfReportFailure, ExitsWithTheReason) {
+    const PdfFailure& c = GetParam();
+    const ScratchDir dir;
+    writeBytes(dir / "problem.json", kGoodProblem);
+    const CliRun run = runCli(dir, inFolder(c.args, dir));
+    EXPECT_EQ(run.status, c.status) << run.end << "\n" << run.err;
+    EXPECT_EQ(run.out, "");
+    for (const std::string& part : c.says)
+        EXPECT_NE(run.err.find(inFolder(part, dir)), std::string::npos) << run.err;
+    EXPECT_EQ(dir.entries(), c.entries);
+}
+
+const std::string kNoSuchFile = std::generic_category().message(ENOENT);
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CliPdfReportFailure,
+    ::testing::Values(
+        // As a report that cannot be written: exit status 1 and the reason, on one line.
+        PdfFailure{"InAMissingFolder",
+                   {"--report-pdf", "$D/no/such/e.pdf", "$D/problem.json"},
+                   1,
+                   {"$D/no/such/e.pdf\": " + kNoSuchFile + "\n"},
+                   {"problem.json"}},
+        // The report is written before the document.
+        PdfFailure{
+            "GreekInAMissingFolderBesideTheReport",
+            {"--language", "el", "--report-pdf", "$D/no/e.pdf", "$D/problem.json", "$D/r.txt"},
+            1,
+            {"thalmuro-cli: η τεχνική έκθεση «",
+             "/no/e.pdf» δεν γράφτηκε: ο φάκελος δεν "
+             "υπάρχει\n"},
+            {"problem.json", "r.txt"}},
+        PdfFailure{"WithoutAName",
+                   {"$D/problem.json", "--report-pdf"},
+                   2,
+                   {"thalmuro-cli: --report-pdf needs a file name\nusage: "},
+                   {"problem.json"}},
+        PdfFailure{"EmptyName",
+                   {"--report-pdf", "", "$D/problem.json"},
+                   2,
+                   {"--report-pdf needs a file name"},
+                   {"problem.json"}},
+        PdfFailure{"WithTheSizing",
+                   {"--size-risers", "--report-pdf", "$D/e.pdf", "$D/problem.json"},
+                   2,
+                   {"--report-pdf does not go with --size-risers"},
+                   {"problem.json"}},
+        PdfFailure{"WithoutAProblem",
+                   {"--report-pdf", "$D/e.pdf"},
+                   2,
+                   {"missing file name"},
+                   {"problem.json"}},
+        PdfFailure{"ChecksWithAReport",
+                   {"--checks", "--report-pdf", "$D/e.pdf", "$D/problem.json", "$D/r.txt"},
+                   2,
+                   {"too many file names"},
+                   {"problem.json"}}),
+    [](const ::testing::TestParamInfo<PdfFailure>& info) { return info.param.name; });
+
+#ifndef _WIN32
+
+namespace fs = std::filesystem;
+
+// The file of `program` in the folders of PATH; empty when none holds it.
+std::string onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path == nullptr ? "" : path;
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const fs::path file = fs::path(folders.substr(start, end - start)) / program;
+        std::error_code error;
+        if (end > start && fs::is_regular_file(file, error)) return file.string();
+        start = end + 1;
+    }
+    return {};
+}
+
+// `text` with every run of blanks and line ends as one space: a line of the document may wrap.
+std::string spaced(const std::string& text) {
+    std::string joined;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+        if (!blank)
+            joined += c;
+        else if (!joined.empty() && joined.back() != ' ')
+            joined += ' ';
+    }
+    return joined;
+}
+
+// The discharge of every riser as the report's lines of the risers write it: "0,02394" of
+// " 1     0,70903m   ...   0,02394m^3/s     12,55003".
+std::vector<std::string> riserDischarges(const std::string& report) {
+    const std::string unit = "m^3/s";
+    std::vector<std::string> discharges;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        const std::size_t end = std::min(report.find('\n', start), report.size());
+        const std::string line = report.substr(start, end - start);
+        start = end + 1;
+        if (line.size() < 2 || line[0] != ' ' || line[1] < '0' || line[1] > '9') continue;
+        const std::size_t at = line.find(unit);
+        if (at == std::string::npos) continue;
+        const std::size_t from = line.rfind(' ', at) + 1;
+        discharges.push_back(line.substr(from, at - from));
+    }
+    return discharges;
+}
+
+struct TextCase {
+    std::string name;
+    std::string language;
+    std::string locale;
+    std::string problem;  // the worked example typed in that locale, a file of tests/data
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CliPdfReportText : public ::testing::TestWithParam<TextCase> {};
+
+// The document of the worked example says the verdict of its checks as the engine words it,
+// and gives the discharge of every riser as the report writes it.
+TEST_P(CliPdfReportText, HoldsTheVerdictAndEveryRisersDischarge) {
+    const TextCase& c = GetParam();
+    const std::string pdftotext = onPath("pdftotext");
+    if (pdftotext.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const ScratchDir dir;
+    const std::string problem = std::string(THALMURO_TEST_DATA) + "/" + c.problem;
+    const CliRun run = runCli(dir, inFolder({"--language", c.language, "--locale", c.locale,
+                                             "--report-pdf", "$D/e.pdf", problem, "$D/r.txt"},
+                                            dir));
+    ASSERT_EQ(run.status, 0) << run.end << "\n" << run.err;
+    const CliRun text =
+        runProgram(pdftotext, dir, {"-enc", "UTF-8", (dir / "e.pdf").string(), "-"});
+    ASSERT_EQ(text.status, 0) << text.end << "\n" << text.err;
+    const std::string words = spaced(text.out);
+
+    const Language language = c.language == "el" ? Language::greek : Language::english;
+    const NumberLocale locale = c.locale == "el_GR" ? kGreek : kEnglish;
+    const DiffuserInput input = std::get<DiffuserInput>(readProblemFile(problem));
+    SharedState state;
+    const SolveOutcome outcome = Solve(input, state, locale);
+    const std::string verdict = checksVerdictLine(
+        overallVerdict(checkDesign(input, state, outcome, locale), crossCheck(input, locale)),
+        language);
+    EXPECT_NE(words.find(spaced(verdict)), std::string::npos) << verdict << "\n" << words;
+
+    const std::vector<std::string> discharges = riserDischarges(readBytes(dir / "r.txt"));
+    ASSERT_EQ(discharges.size(), 14u);
+    for (const std::string& discharge : discharges)
+        EXPECT_NE(words.find(discharge), std::string::npos) << discharge;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CliPdfReportText,
+    ::testing::Values(TextCase{"Greek", "el", "el_GR", "cases/worked_example_el.json"},
+                      TextCase{"English", "en", "en_US", "cases/worked_example_en.json"}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+// A full disk, a read-only folder or a file-size limit: exit 1 with the reason, as for the
+// report, and the earlier document stays whole with nothing beside it.
+class CliKeepsTheOldPdf : public ::testing::TestWithParam<testing::ObstacleCase> {};
+
+TEST_P(CliKeepsTheOldPdf, ExitsWithTheReason) {
+    const testing::ObstacleCase& c = GetParam();
+    const ScratchDir dir;
+    const std::string oldPdf = "%PDF- of an earlier run";
+    const testing::ObstructedFolder folder(dir / "reports", c.obstacle, "report.pdf", oldPdf);
+    if (!folder.unavailable().empty()) GTEST_SKIP() << folder.unavailable();
+    ASSERT_EQ(folder.failure(), "");
+    const fs::path pdf = dir / "reports" / "report.pdf";
+    const std::vector<std::string> before = folder.entries();
+
+    Limits limits;
+    limits.fileSize = folder.fileSizeLimit();
+    const CliRun run =
+        runCli(dir, {"--locale", "el_GR", "--report-pdf", pdf.string(), kWorkedExample}, kNoDisplay,
+               limits);
+
+    EXPECT_EQ(run.status, 1) << run.end << "\n" << run.err;
+    EXPECT_EQ(run.err, "thalmuro-cli: cannot write the calculation report \"" + pdf.string() +
+                           "\": " + std::generic_category().message(c.error) + "\n");
+    EXPECT_TRUE(readBytes(pdf) == oldPdf);
+    EXPECT_EQ(folder.entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, CliKeepsTheOldPdf, ::testing::ValuesIn(testing::obstacles()),
+                         [](const ::testing::TestParamInfo<testing::ObstacleCase>& info) {
+                             return info.param.name;
+                         });
+
+#endif  // _WIN32
+
+#else
+
+// A runner built without Qt draws no PDF documents: --report-pdf is a usage error that says so,
+// in the language asked for, and nothing is written.
+TEST(Cli, ReportPdfIsAUsageErrorWithoutQt) {
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--report-pdf", "$D/e.pdf", "$P", "$D/r.txt"},
+         "thalmuro-cli: --report-pdf: this build of thalmuro-cli cannot write PDF documents\n"
+         "usage: thalmuro-cli "},
+        {{"--checks", "--report-pdf"}, "cannot write PDF documents\n"},
+        {{"--language", "el", "--report-pdf", "$D/e.pdf", "$P"},
+         "thalmuro-cli: --report-pdf: αυτή η έκδοση του thalmuro-cli δεν γράφει έγγραφα PDF\n"
+         "χρήση: thalmuro-cli "},
+    };
+    for (const auto& c : cases) {
+        const ScratchDir dir;
+        const CliRun run = runCli(dir, inFolder(c.args, dir));
+        EXPECT_EQ(run.status, 2) << run.end;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_TRUE(dir.entries().empty());
+    }
+}
+
+#endif  // THALMURO_CLI_PDF_REPORTS
+
+}  // namespace
+}  // namespace thalmuro
