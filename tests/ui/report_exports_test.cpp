@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -250,6 +251,21 @@ class ReportExportsTest : public QObject {
         QVERIFY(QDate::fromString(QString::fromStdString(sources->date), Qt::ISODate).isValid());
         QCOMPARE(sources->language, thalmuro::Language::greek);
         QCOMPARE(sources->locale.decimal_separator, std::string(","));
+        // The project's details as they stand when the report is made, edited after the Solve.
+        QCOMPARE(sources->problem.details.title, std::string());
+        {
+            ModalAnswerer answerer;
+            answerer.then([](QWidget* dialog) {
+                control<QLineEdit>(dialog, "detailsTitleBox")->setText("Διαχυτήρας Ψαθόπυργου");
+                control<QDialogButtonBox>(dialog, "detailsButtons")
+                    ->button(QDialogButtonBox::Ok)
+                    ->click();
+            });
+            control<QAction>(&form1, "arxeio_idiotites_ergou")->trigger();
+            QVERIFY(answerer.allAnswered());
+        }
+        QCOMPARE(program.calculationReportSources()->problem.details.title,
+                 std::string("Διαχυτήρας Ψαθόπυργου"));
 
         control<QPushButton>(&form1, "Command3")->click();
         thalmuro::LoadingShaftWindow* shaft = program.loadingShaftWindow();

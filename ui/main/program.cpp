@@ -160,6 +160,9 @@ std::optional<ReportSources> Program::calculationReportSources() {
     if (!lastDesign_) return std::nullopt;
     ReportSources sources;
     sources.problem = lastDesign_->problem;
+    // The details are not part of the computation: the report takes them as they stand now,
+    // edited since the Solve or not.
+    sources.problem.details = mainWindow_.projectFiles().details();
     sources.outcome = lastDesign_->outcome;
     sources.state = lastDesign_->state;
     if (checksWindow_) sources.settings = checksWindow_->settings();
