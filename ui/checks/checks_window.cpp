@@ -302,7 +302,7 @@ void ChecksWindow::showSkippedSteps() {
 
 void ChecksWindow::showCrossCheck() {
     const CrossCheck& check = *crossCheck_;
-    const auto atRiser = [this](const QString& figure, int riser) {
+    const auto atRiser = [](const QString& figure, int riser) {
         return tr("%1 (ανυψωτήρας %2)").arg(figure).arg(riser);
     };
     const MarchSummary* marches[] = {&check.program, &check.classical};

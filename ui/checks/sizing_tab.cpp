@@ -830,7 +830,7 @@ void SizingTab::showComparison() {
         paintVerdict(crossCheck, design->cross_check.verdict);
         crossCheck->setToolTip(
             worded(wordCrossCheckSummary(design->cross_check, language, numberLocale_)));
-        const auto warnings = [this](const std::vector<CheckResult>& checks) {
+        const auto warnings = [](const std::vector<CheckResult>& checks) {
             if (checks.empty()) return QStringLiteral("—");
             QStringList captions;
             for (const CheckResult& check : checks) {
