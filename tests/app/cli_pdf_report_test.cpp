@@ -223,7 +223,8 @@ std::string onPath(const std::string& program) {
     return {};
 }
 
-// `text` with every run of blanks and line ends as one space: a line of the document may wrap.
+// `text` with every run of blanks and line ends as one space, none at either end: a line of the
+// document may wrap.
 std::string spaced(const std::string& text) {
     std::string joined;
     for (const char c : text) {
@@ -233,33 +234,36 @@ std::string spaced(const std::string& text) {
         else if (!joined.empty() && joined.back() != ' ')
             joined += ' ';
     }
+    if (!joined.empty() && joined.back() == ' ') joined.pop_back();
     return joined;
 }
 
-// The discharge of every riser as the report's lines of the risers write it: "0,02394" of
-// " 1     0,70903m   ...   0,02394m^3/s     12,55003".
-std::vector<std::string> riserDischarges(const std::string& report) {
-    const std::string unit = "m^3/s";
-    std::vector<std::string> discharges;
+// Each riser's line of the report as its figures alone, in the report's order: "1 0,70903 0,62457
+// 0,36096 2,32914 0,02394 12,55003" of " 1     0,70903m   0,62457   0,36096m/s   ...".
+std::vector<std::string> riserLines(const std::string& report) {
+    std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < report.size()) {
         const std::size_t end = std::min(report.find('\n', start), report.size());
-        const std::string line = report.substr(start, end - start);
+        std::string line = spaced(report.substr(start, end - start));
         start = end + 1;
-        if (line.size() < 2 || line[0] != ' ' || line[1] < '0' || line[1] > '9') continue;
-        const std::size_t at = line.find(unit);
-        if (at == std::string::npos) continue;
-        const std::size_t from = line.rfind(' ', at) + 1;
-        discharges.push_back(line.substr(from, at - from));
+        if (line.empty() || line[0] < '0' || line[0] > '9' ||
+            line.find("m^3/s") == std::string::npos)
+            continue;
+        for (const char* unit : {"m^3/s", "m/s", "m"}) {
+            for (std::size_t at = line.find(unit); at != std::string::npos; at = line.find(unit))
+                line.erase(at, std::char_traits<char>::length(unit));
+        }
+        lines.push_back(line);
     }
-    return discharges;
+    return lines;
 }
 
 struct TextCase {
     std::string name;
     std::string language;
     std::string locale;
-    std::string problem;  // the worked example typed in that locale, a file of tests/data
+    std::string problem;  // a design typed in that locale, a file of tests/data
 };
 
 void PrintTo(const TextCase& c, std::ostream* out) {
@@ -268,9 +272,9 @@ void PrintTo(const TextCase& c, std::ostream* out) {
 
 class CliPdfReportText : public ::testing::TestWithParam<TextCase> {};
 
-// The document of the worked example says the verdict of its checks as the engine words it,
-// and gives the discharge of every riser as the report writes it.
-TEST_P(CliPdfReportText, HoldsTheVerdictAndEveryRisersDischarge) {
+// The document gives every input as typed, the verdict of the checks as the engine words it,
+// and every riser's line of figures as the text report writes it, on one line of the page.
+TEST_P(CliPdfReportText, HoldsEveryInputTheVerdictAndEveryRisersFigures) {
     const TextCase& c = GetParam();
     const std::string pdftotext = onPath("pdftotext");
     if (pdftotext.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -281,13 +285,33 @@ TEST_P(CliPdfReportText, HoldsTheVerdictAndEveryRisersDischarge) {
                                             dir));
     ASSERT_EQ(run.status, 0) << run.end << "\n" << run.err;
     const CliRun text =
-        runProgram(pdftotext, dir, {"-enc", "UTF-8", (dir / "e.pdf").string(), "-"});
+        runProgram(pdftotext, dir, {"-layout", "-enc", "UTF-8", (dir / "e.pdf").string(), "-"});
     ASSERT_EQ(text.status, 0) << text.end << "\n" << text.err;
+    std::vector<std::string> pageLines;
+    for (std::size_t start = 0; start < text.out.size();) {
+        const std::size_t end = std::min(text.out.find('\n', start), text.out.size());
+        pageLines.push_back(spaced(text.out.substr(start, end - start)));
+        start = end + 1;
+    }
     const std::string words = spaced(text.out);
 
     const Language language = c.language == "el" ? Language::greek : Language::english;
     const NumberLocale locale = c.locale == "el_GR" ? kGreek : kEnglish;
     const DiffuserInput input = std::get<DiffuserInput>(readProblemFile(problem));
+    for (const std::string* typed :
+         {&input.risers, &input.sections, &input.drho, &input.total_discharge, &input.manning})
+        EXPECT_NE(words.find(" " + *typed + " "), std::string::npos) << *typed;
+    const std::size_t sections = std::stoul(input.sections);
+    for (std::size_t row = 0; row < sections; ++row) {
+        std::string cells;
+        for (std::string SectionRow::*cell : kRowCells)
+            cells += (cells.empty() ? "" : " ") + input.rows[row].*cell;
+        EXPECT_NE(
+            std::count(pageLines.begin(), pageLines.end(), std::to_string(row + 1) + " " + cells),
+            0)
+            << "section row " << row + 1 << ": " << cells;
+    }
+
     SharedState state;
     const SolveOutcome outcome = Solve(input, state, locale);
     const std::string verdict = checksVerdictLine(
@@ -295,16 +319,18 @@ TEST_P(CliPdfReportText, HoldsTheVerdictAndEveryRisersDischarge) {
         language);
     EXPECT_NE(words.find(spaced(verdict)), std::string::npos) << verdict << "\n" << words;
 
-    const std::vector<std::string> discharges = riserDischarges(readBytes(dir / "r.txt"));
-    ASSERT_EQ(discharges.size(), 14u);
-    for (const std::string& discharge : discharges)
-        EXPECT_NE(words.find(discharge), std::string::npos) << discharge;
+    const std::vector<std::string> risers = riserLines(readBytes(dir / "r.txt"));
+    ASSERT_EQ(risers.size(), std::stoul(input.risers));
+    for (const std::string& riser : risers)
+        EXPECT_NE(std::count(pageLines.begin(), pageLines.end(), riser), 0) << riser;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Languages, CliPdfReportText,
+    Designs, CliPdfReportText,
     ::testing::Values(TextCase{"Greek", "el", "el_GR", "cases/worked_example_el.json"},
-                      TextCase{"English", "en", "en_US", "cases/worked_example_en.json"}),
+                      TextCase{"English", "en", "en_US", "cases/worked_example_en.json"},
+                      TextCase{"TenRisers", "el", "el_GR", "report/ten_risers.json"},
+                      TextCase{"ThirtySixRisers", "en", "el_GR", "report/thirty_six_risers.json"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 // A full disk, a read-only folder or a file-size limit: exit 1 with the reason, as for the
