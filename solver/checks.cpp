@@ -372,6 +372,18 @@ std::string_view nameOf(Verdict verdict) {
     return {};
 }
 
+std::string_view nameOf(FigureBasis basis) {
+    switch (basis) {
+        case FigureBasis::as_solved:
+            return "as_solved";
+        case FigureBasis::balanced:
+            return "balanced";
+        case FigureBasis::classical:
+            return "classical";
+    }
+    return {};
+}
+
 std::string_view nameOf(CheckId check) {
     return kThresholds[static_cast<std::size_t>(check)].name;
 }

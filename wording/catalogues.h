@@ -44,6 +44,8 @@ ConditionsCsvWords conditionsWords();
 std::string verdictLine(const ChecksVerdict& verdict);
 std::string remedy(CheckId check);
 std::string headLabel(HeadMethod method);
+std::string basisName(FigureBasis basis);
+std::string basisMeaning(FigureBasis basis);
 std::string_view runnerText(RunnerText text);
 std::string sizingGoalTitle(SizingGoal goal, const SizingGoals& goals, const NumberLocale& locale);
 std::string sizingGoalCaption(SizingGoal goal, const SizingGoals& goals,
@@ -85,6 +87,8 @@ ConditionsCsvWords conditionsWords();
 std::string verdictLine(const ChecksVerdict& verdict);
 std::string remedy(CheckId check);
 std::string headLabel(HeadMethod method);
+std::string basisName(FigureBasis basis);
+std::string basisMeaning(FigureBasis basis);
 std::string_view runnerText(RunnerText text);
 // Why a file could not be written, for the common causes.
 std::string writeFailure(std::error_code error);

@@ -1094,5 +1094,33 @@ std::string headLabel(HeadMethod method) {
     return {};
 }
 
+std::string basisName(FigureBasis basis) {
+    switch (basis) {
+        case FigureBasis::as_solved:
+            return "as solved";
+        case FigureBasis::balanced:
+            return "balanced (Σq = Q)";
+        case FigureBasis::classical:
+            return "classical cross-check";
+    }
+    return {};
+}
+
+std::string basisMeaning(FigureBasis basis) {
+    switch (basis) {
+        case FigureBasis::as_solved:
+            return "The program's march with the qc of the flow mode chosen, as the Solve ran it "
+                   "and the report file gives it; the risers' discharges add up to Qcalc, which "
+                   "may differ from Q";
+        case FigureBasis::balanced:
+            return "The program's march with qc bisected until the risers' discharges add up to "
+                   "Q";
+        case FigureBasis::classical:
+            return "The classical port formulation's march (X from the pipe discharge at the "
+                   "riser), with qc bisected until the risers' discharges add up to Q";
+    }
+    return {};
+}
+
 }  // namespace english
 }  // namespace thalmuro

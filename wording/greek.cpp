@@ -852,5 +852,35 @@ std::string headLabel(HeadMethod method) {
     return {};
 }
 
+std::string basisName(FigureBasis basis) {
+    switch (basis) {
+        case FigureBasis::as_solved:
+            return "ως επιλύθηκε";
+        case FigureBasis::balanced:
+            return "εξισορροπημένη (Σq = Q)";
+        case FigureBasis::classical:
+            return "κλασική διασταύρωση";
+    }
+    return {};
+}
+
+std::string basisMeaning(FigureBasis basis) {
+    switch (basis) {
+        case FigureBasis::as_solved:
+            return "Η πορεία του προγράμματος με το qc του τρόπου υπολογισμού της παροχής που "
+                   "επιλέχθηκε, όπως την έκανε η Επίλυση και τη δίνει το αρχείο αναφοράς· οι "
+                   "παροχές των ανυψωτήρων αθροίζονται σε Qcalc, που μπορεί να διαφέρει από την Q";
+        case FigureBasis::balanced:
+            return "Η πορεία του προγράμματος με το qc που βρίσκεται με διχοτόμηση ώστε οι παροχές "
+                   "των "
+                   "ανυψωτήρων να αθροίζονται στην ολική παροχή Q";
+        case FigureBasis::classical:
+            return "Η πορεία της κλασικής μεθόδου στομίων (X από την παροχή του αγωγού στη θέση "
+                   "του ανυψωτήρα), με το qc που βρίσκεται με διχοτόμηση ώστε οι παροχές "
+                   "να αθροίζονται στην Q";
+    }
+    return {};
+}
+
 }  // namespace greek
 }  // namespace thalmuro

@@ -164,6 +164,14 @@ std::string checkRemedy(CheckId check, Language language) {
     return language == Language::greek ? greek::remedy(check) : english::remedy(check);
 }
 
+std::string basisName(FigureBasis basis, Language language) {
+    return language == Language::greek ? greek::basisName(basis) : english::basisName(basis);
+}
+
+std::string basisMeaning(FigureBasis basis, Language language) {
+    return language == Language::greek ? greek::basisMeaning(basis) : english::basisMeaning(basis);
+}
+
 std::string landwardHeadLabel(HeadMethod method, Language language) {
     return language == Language::greek ? greek::headLabel(method) : english::headLabel(method);
 }

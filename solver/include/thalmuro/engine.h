@@ -471,6 +471,28 @@ struct SolveOutcome {
 SolveOutcome Solve(const DiffuserInput& input, SharedState& state, const NumberLocale& locale,
                    BalancingProgress* progress = nullptr);
 
+// ---- The basis of a figure ----------------------------------------------------------------------
+//
+// One design gives a figure such as the landward head on more than one basis, and the figures
+// differ: the hosts name the basis beside every figure, and show two bases side by side where
+// both give one, so that no number is taken for another.
+enum class FigureBasis : std::uint8_t {
+    // The march and flow mode of the Solve, with the qc its flow mode chose: the results store,
+    // the report file, the graphs, the loading shaft and the checks. Its discharges add up to
+    // Qcalc, which may differ from Q.
+    as_solved,
+    // The same march with qc bisected until the risers' discharges add up to Q: the cross-check's
+    // program march and the riser sizing.
+    balanced,
+    // The classical port formulation's march, balanced the same way: the cross-check.
+    classical,
+};
+
+inline constexpr std::size_t kFigureBasisCount = 3;
+
+// "as_solved", "balanced", "classical": the basis's key in the runner's JSON.
+std::string_view nameOf(FigureBasis basis);
+
 // ---- Design checks ---------------------------------------------------------------------------
 //
 // Checks of a solved design against the rules of outfall design: they only read the problem as

@@ -120,6 +120,14 @@ std::string checksVerdictLine(const ChecksVerdict& verdict, Language language);
 // (Fischer et al. 1979)". Empty for a check that never warns (the landward head).
 std::string checkRemedy(CheckId check, Language language);
 
+// The basis of a figure in a few words, to stand beside it: "as solved", "balanced (Σq = Q)",
+// "classical cross-check"; «ως επιλύθηκε», «εξισορροπημένη (Σq = Q)», «κλασική διασταύρωση».
+std::string basisName(FigureBasis basis, Language language);
+
+// What the basis means, in one sentence for a tooltip or a report's method: which march, which
+// qc, and whether the risers' discharges add up to Q.
+std::string basisMeaning(FigureBasis basis, Language language);
+
 // The march a landward head comes from: the program's, where a riser's discharge coefficient
 // takes X from the riser's own discharge, or the classical port formulation's, where X comes
 // from the pipe discharge at the riser.
