@@ -802,25 +802,72 @@ std::string checksJson(const std::vector<thalmuro::CheckResult>& checks,
            '\n';
 }
 
-nlohmann::ordered_json numberFindingsJson(const std::vector<thalmuro::NumberFinding>& findings,
+// The name of a finding's kind in the runner's JSON.
+std::string_view findingKindName(thalmuro::InputFindingKind kind) {
+    using K = thalmuro::InputFindingKind;
+    switch (kind) {
+        case K::grouping_slip:
+            return "grouping_slip";
+        case K::implausible:
+            return "implausible";
+        case K::empty:
+            return "empty";
+        case K::unreadable:
+            return "unreadable";
+        case K::rows_empty:
+            return "rows_empty";
+        case K::riser_not_narrower:
+            return "riser_not_narrower";
+        case K::more_sections_than_risers:
+            return "more_sections_than_risers";
+        case K::risers_uncovered:
+            return "risers_uncovered";
+        case K::risers_named_twice:
+            return "risers_named_twice";
+        case K::risers_beyond_n:
+            return "risers_beyond_n";
+        case K::row_without_risers:
+            return "row_without_risers";
+    }
+    return {};
+}
+
+nlohmann::ordered_json numberFindingsJson(const std::vector<thalmuro::InputFinding>& findings,
                                           const thalmuro::NumberLocale& locale) {
+    using K = thalmuro::InputFindingKind;
+    const auto orNull = [](bool present, auto value) {
+        return present ? nlohmann::ordered_json(value) : nlohmann::ordered_json(nullptr);
+    };
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const thalmuro::NumberFinding& finding : findings) {
+    for (const thalmuro::InputFinding& finding : findings) {
         const thalmuro::PlausibleRange& range = thalmuro::plausibleRange(finding.quantity);
-        list.push_back(
-            {{"kind", finding.kind == thalmuro::NumberFindingKind::grouping_slip ? "grouping_slip"
-                                                                                 : "implausible"},
-             {"quantity", range.name},
-             {"row", finding.row == 0 ? nlohmann::ordered_json(nullptr)
-                                      : nlohmann::ordered_json(finding.row)},
-             {"text", finding.text},
-             {"value", finding.value},
-             {"alternative", finding.alternative ? nlohmann::ordered_json(*finding.alternative)
-                                                 : nlohmann::ordered_json(nullptr)},
-             {"lower", range.lower},
-             {"upper", range.upper},
-             {"unit", range.unit},
-             {"message", thalmuro::wordNumberFinding(finding, kEnglish, locale)}});
+        // An empty or unreadable count reads 0; any other quantity reads nothing.
+        const bool count = finding.quantity == thalmuro::InputQuantity::risers ||
+                           finding.quantity == thalmuro::InputQuantity::sections;
+        const bool readsNothing =
+            finding.kind == K::rows_empty ||
+            (!count && (finding.kind == K::empty || finding.kind == K::unreadable));
+        const bool risers = finding.first_riser > 0;
+        // The kinds that weigh the value against another figure of the design.
+        const bool weighed =
+            finding.kind == K::rows_empty || finding.kind == K::riser_not_narrower ||
+            finding.kind == K::more_sections_than_risers || finding.kind == K::risers_uncovered ||
+            finding.kind == K::risers_beyond_n || finding.kind == K::row_without_risers;
+        list.push_back({{"kind", findingKindName(finding.kind)},
+                        {"quantity", range.name},
+                        {"row", orNull(finding.row != 0, finding.row)},
+                        {"text", finding.text},
+                        {"value", orNull(!readsNothing, finding.value)},
+                        {"alternative",
+                         orNull(finding.alternative.has_value(), finding.alternative.value_or(0))},
+                        {"lower", range.lower},
+                        {"upper", range.upper},
+                        {"unit", range.unit},
+                        {"against", orNull(weighed, finding.against)},
+                        {"other_row", orNull(finding.other_row != 0, finding.other_row)},
+                        {"first_riser", orNull(risers, finding.first_riser)},
+                        {"last_riser", orNull(risers, finding.last_riser)},
+                        {"message", thalmuro::wordInputFinding(finding, kEnglish, locale)}});
     }
     return list;
 }
@@ -1080,12 +1127,13 @@ int run(const std::vector<std::string>& args, Language language) {
     }
     if (!numberLocale) numberLocale = userNumberLocale();
     const Words say(language, *numberLocale);
-    // Numbers that may not read as meant are told, never asked about: the run goes on with
-    // them as they read.
-    const std::vector<thalmuro::NumberFinding> findings =
-        thalmuro::findNumberSlips(input, say.locale());
-    for (const thalmuro::NumberFinding& finding : findings) {
-        warn(say, thalmuro::wordNumberFinding(finding, language, say.locale()));
+    // Doubtful inputs (numbers that may not read as meant, empty or unreadable boxes, a design
+    // that cannot be built) are told, never asked about: the run goes on with them as they read
+    // and writes what the method gives.
+    const std::vector<thalmuro::InputFinding> findings =
+        thalmuro::findDoubtfulInputs(input, say.locale());
+    for (const thalmuro::InputFinding& finding : findings) {
+        warn(say, thalmuro::wordInputFinding(finding, language, say.locale()));
     }
     // The conditions' table comes first; the calculation report holds the conditions solved.
     std::vector<thalmuro::ConditionResult> conditions;

@@ -42,6 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (fdp.ConsumeBool()) in.ratio = fdp.ConsumeRandomLengthString(16);
 
+    // Every doubtful input is told on one line in both languages, whatever the texts.
+    for (const thalmuro::InputFinding& finding : thalmuro::findDoubtfulInputs(in, locale)) {
+        for (const thalmuro::Language language :
+             {thalmuro::Language::english, thalmuro::Language::greek}) {
+            const std::string line = thalmuro::wordInputFinding(finding, language, locale);
+            if (line.empty() || line.find('\n') != std::string::npos) std::abort();
+        }
+    }
+
     // Two Solves on one store: the second one sees the first one's stale values.
     thalmuro::SharedState state;
     FewPasses progress;

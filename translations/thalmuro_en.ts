@@ -837,32 +837,6 @@ Replace it?</translation>
 <context>
     <name>thalmuro::NumberQuestion</name>
     <message>
-        <source>Κάποιοι αριθμοί ίσως δεν διαβάζονται όπως εννοήθηκαν. Με τις ρυθμίσεις περιοχής του υπολογιστή η υποδιαστολή είναι το «%1» και το «%2» χωρίζει τις χιλιάδες.
-
-</source>
-        <translation>Some numbers may not read as meant. With the computer’s regional settings the decimal separator is “%1” and “%2” separates thousands.
-
-</translation>
-    </message>
-    <message>
-        <source>
-… και άλλα %1 πεδία.</source>
-        <translation>
-… and %1 more boxes.</translation>
-    </message>
-    <message>
-        <source>«Διόρθωση» γράφει στα πεδία τις τιμές με το «%1» ως υποδιαστολή και κάνει την επίλυση. </source>
-        <translation>“Correct” writes the values into the boxes with “%1” as the decimal separator and solves. </translation>
-    </message>
-    <message>
-        <source>«Επίλυση ως έχει» κάνει την επίλυση με τις τιμές όπως διαβάζονται. «Άκυρο» επιστρέφει στο πρώτο πεδίο χωρίς επίλυση.</source>
-        <translation>“Solve as typed” solves with the values as they read. “Cancel” returns to the first box without solving.</translation>
-    </message>
-    <message>
-        <source>Έλεγχος αριθμών</source>
-        <translation>Number check</translation>
-    </message>
-    <message>
         <source>Διόρθωση</source>
         <translation>Correct</translation>
     </message>
@@ -873,6 +847,32 @@ Replace it?</translation>
     <message>
         <source>Άκυρο</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Κάποια δεδομένα ίσως δεν είναι αυτά που εννοήθηκαν ή δεν δίνουν διαχυτήρα που μπορεί να κατασκευαστεί.</source>
+        <translation>Some inputs may not be what was meant, or do not make a diffuser that can be built.</translation>
+    </message>
+    <message>
+        <source>Με τις ρυθμίσεις περιοχής του υπολογιστή η υποδιαστολή είναι το «%1» και το «%2» χωρίζει τις χιλιάδες.</source>
+        <translation>With the computer’s regional settings the decimal separator is “%1” and “%2” separates thousands.</translation>
+    </message>
+    <message>
+        <source>
+… και άλλα %1.</source>
+        <translation>
+… and %1 more.</translation>
+    </message>
+    <message>
+        <source>«Διόρθωση» γράφει στα πεδία τις τιμές που προτείνονται παραπάνω («θα ήταν») και κάνει την επίλυση. </source>
+        <translation>“Correct” writes the values proposed above (“it would be”) into their boxes and solves. </translation>
+    </message>
+    <message>
+        <source>«Επίλυση ως έχει» κάνει την επίλυση με τα δεδομένα όπως διαβάζονται. «Άκυρο» επιστρέφει στο πρώτο πεδίο που αναφέρεται, χωρίς επίλυση.</source>
+        <translation>“Solve as typed” solves with the inputs as they read. “Cancel” returns to the first box named, without solving.</translation>
+    </message>
+    <message>
+        <source>Έλεγχος δεδομένων</source>
+        <translation>Input check</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ std::string crossCheckSummary(const CrossCheck& check, const NumberLocale& local
 std::string quantityName(InputQuantity quantity);
 std::string plausibleReason(InputQuantity quantity);
 std::string rangeText(InputQuantity quantity, const NumberLocale& locale);
-std::string numberFinding(const NumberFinding& finding, const NumberLocale& locale);
+std::string inputFinding(const InputFinding& finding, const NumberLocale& locale);
 std::string verdict(Verdict verdict, VerdictBasis basis);
 std::string boundedRule(CheckId check, const CheckSettings& settings, const NumberLocale& locale);
 std::string figures(const CheckResult& result, const NumberLocale& locale);
@@ -73,7 +73,7 @@ std::string crossCheckSummary(const CrossCheck& check, const NumberLocale& local
 std::string quantityName(InputQuantity quantity);
 std::string plausibleReason(InputQuantity quantity);
 std::string rangeText(InputQuantity quantity, const NumberLocale& locale);
-std::string numberFinding(const NumberFinding& finding, const NumberLocale& locale);
+std::string inputFinding(const InputFinding& finding, const NumberLocale& locale);
 std::string verdict(Verdict verdict, VerdictBasis basis);
 std::string boundedRule(CheckId check, const CheckSettings& settings, const NumberLocale& locale);
 std::string figures(const CheckResult& result, const NumberLocale& locale);

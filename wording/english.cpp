@@ -641,20 +641,79 @@ std::string rangeText(InputQuantity quantity, const NumberLocale& locale) {
     return formatGeneral(range.lower, locale) + " to " + withUnit(range.upper, range, locale);
 }
 
-std::string numberFinding(const NumberFinding& finding, const NumberLocale& locale) {
+std::string inputFinding(const InputFinding& finding, const NumberLocale& locale) {
     const PlausibleRange& range = plausibleRange(finding.quantity);
     const std::string name = quantityName(finding.quantity);
+    const bool count = finding.row == 0 && (finding.quantity == InputQuantity::risers ||
+                                            finding.quantity == InputQuantity::sections);
+    const std::string typed = phrases::quoted(finding.text, "\"", "\"");
     std::string line = finding.row == 0 ? name : "row " + formatCount(finding.row) + ", " + name;
-    line += ": \"" + finding.text + "\" reads " + withUnit(finding.value, range, locale);
-    if (finding.kind == NumberFindingKind::grouping_slip) {
-        line += ", \"" + locale.grouping + "\" taken as a thousands grouping where none stands";
-    }
-    if (finding.value < range.lower || finding.value > range.upper) {
-        line += ", outside the plausible range " + rangeText(finding.quantity, locale);
+    const std::string reads = ": " + typed + " reads " + withUnit(finding.value, range, locale);
+    const auto risers = [&] { return risersNamed(span(finding.first_riser, finding.last_riser)); };
+    const auto ofN = [&](const char* what) {
+        const long n = std::lround(finding.against);
+        return formatCount(n) + (n == 1 ? std::string(" riser") : std::string(" risers")) + what;
+    };
+    switch (finding.kind) {
+        case InputFindingKind::grouping_slip:
+        case InputFindingKind::implausible:
+            line += reads;
+            if (finding.kind == InputFindingKind::grouping_slip) {
+                line +=
+                    ", \"" + locale.grouping + "\" taken as a thousands grouping where none stands";
+            }
+            if (finding.value < range.lower || finding.value > range.upper) {
+                line += ", outside the plausible range " + rangeText(finding.quantity, locale);
+            }
+            if (finding.value <= 0 && mustBePositive(finding.quantity)) {
+                line += "; it must be greater than 0";
+            }
+            break;
+        case InputFindingKind::empty:
+            line += finding.row == 0 ? ": the box is empty" : ": the cell is empty";
+            if (count) line += ", so it is taken as 0";
+            return line;
+        case InputFindingKind::unreadable:
+            if (count) return line + ": " + typed + " is not a number, so it is taken as 0";
+            line += ": " + typed + " is not a number in the regional format (decimal separator \"" +
+                    locale.decimal_separator + "\")";
+            break;
+        case InputFindingKind::rows_empty:
+            return (finding.other_row == finding.row
+                        ? "row " + formatCount(finding.row) + " of the section table is empty"
+                        : "rows " + formatCount(finding.row) + " to " +
+                              formatCount(finding.other_row) + " of the section table are empty") +
+                   ", yet the number of sections reads " +
+                   formatCount(std::lround(finding.against));
+        case InputFindingKind::riser_not_narrower:
+            return line + reads + ", not narrower than the pipe diameter D of " +
+                   withUnit(finding.against, plausibleRange(InputQuantity::pipe_diameter), locale) +
+                   "; a riser must be narrower than its pipe";
+        case InputFindingKind::more_sections_than_risers:
+            return line + reads + ", more sections than the " + ofN("") +
+                   "; every section holds at least one riser";
+        case InputFindingKind::risers_uncovered:
+            line += reads + "; no row names " + risers() + " of the " + ofN("");
+            break;
+        case InputFindingKind::risers_named_twice:
+            return line + reads + "; " + risers() +
+                   (finding.first_riser == finding.last_riser ? " is" : " are") + " named by row " +
+                   formatCount(finding.other_row) +
+                   " as well, and the data of the later row are taken";
+        case InputFindingKind::risers_beyond_n:
+            return line + reads + "; " + risers() +
+                   (finding.first_riser == finding.last_riser ? " lies" : " lie") + " beyond the " +
+                   ofN(" of the diffuser");
+        case InputFindingKind::row_without_risers:
+            return line + reads + ", before the first riser " +
+                   formatGeneral(finding.against, locale) + ", so the section holds no riser";
     }
     if (finding.alternative) {
-        line += "; with \"" + locale.grouping + "\" as the decimal separator it would be " +
-                withUnit(*finding.alternative, range, locale);
+        const bool exchanged = finding.kind != InputFindingKind::risers_uncovered;
+        line += exchanged
+                    ? "; with \"" + locale.grouping + "\" as the decimal separator it would be "
+                    : "; corrected, it would be ";
+        line += withUnit(*finding.alternative, range, locale);
     }
     return line;
 }

@@ -502,17 +502,76 @@ std::string rangeText(InputQuantity quantity, const NumberLocale& locale) {
     return formatGeneral(range.lower, locale) + " έως " + withUnit(range.upper, range, locale);
 }
 
-std::string numberFinding(const NumberFinding& finding, const NumberLocale& locale) {
+std::string inputFinding(const InputFinding& finding, const NumberLocale& locale) {
     const PlausibleRange& range = plausibleRange(finding.quantity);
     const std::string name = quantityName(finding.quantity);
+    const bool count = finding.row == 0 && (finding.quantity == InputQuantity::risers ||
+                                            finding.quantity == InputQuantity::sections);
+    const std::string typed = phrases::quoted(finding.text, "«", "»");
     std::string line = finding.row == 0 ? name : "Γραμμή " + formatCount(finding.row) + ", " + name;
-    line += ": «" + finding.text + "» διαβάζεται " + withUnit(finding.value, range, locale);
-    if (finding.value < range.lower || finding.value > range.upper) {
-        line += ", έξω από το εύλογο εύρος " + rangeText(finding.quantity, locale);
+    const std::string reads =
+        ": " + typed + " διαβάζεται " + withUnit(finding.value, range, locale);
+    const bool oneRiser = finding.first_riser == finding.last_riser;
+    // "ο ανυψωτήρας 3", "οι ανυψωτήρες 3 έως 5": risers in the nominative.
+    const auto risers = [&] {
+        return (oneRiser ? "ο ανυψωτήρας " : "οι ανυψωτήρες ") +
+               ranges(span(finding.first_riser, finding.last_riser));
+    };
+    const long n = std::lround(finding.against);
+    const std::string theN = n == 1 ? "τον 1 ανυψωτήρα" : "τους " + formatCount(n) + " ανυψωτήρες";
+    switch (finding.kind) {
+        case InputFindingKind::grouping_slip:
+        case InputFindingKind::implausible:
+            line += reads;
+            if (finding.value < range.lower || finding.value > range.upper) {
+                line += ", έξω από το εύλογο εύρος " + rangeText(finding.quantity, locale);
+            }
+            if (finding.value <= 0 && mustBePositive(finding.quantity)) {
+                line += "· η τιμή πρέπει να είναι θετική";
+            }
+            break;
+        case InputFindingKind::empty:
+            line += finding.row == 0 ? ": το πεδίο είναι κενό" : ": το κελί είναι κενό";
+            if (count) line += " και διαβάζεται 0";
+            return line;
+        case InputFindingKind::unreadable:
+            if (count) return line + ": το " + typed + " δεν είναι αριθμός και διαβάζεται 0";
+            line += ": το " + typed +
+                    " δεν είναι αριθμός με τις ρυθμίσεις περιοχής (υποδιαστολή «" +
+                    locale.decimal_separator + "»)";
+            break;
+        case InputFindingKind::rows_empty:
+            return (finding.other_row == finding.row
+                        ? "Η γραμμή " + formatCount(finding.row) + " του πίνακα είναι κενή"
+                        : "Οι γραμμές " + formatCount(finding.row) + " έως " +
+                              formatCount(finding.other_row) + " του πίνακα είναι κενές") +
+                   ", ενώ τα Τμήματα Διαχυτήρα είναι " + formatCount(n);
+        case InputFindingKind::riser_not_narrower:
+            return line + reads + ", όχι μικρότερη από τη διάμετρο αγωγού " +
+                   withUnit(finding.against, plausibleRange(InputQuantity::pipe_diameter), locale) +
+                   "· ο ανυψωτήρας πρέπει να είναι στενότερος από τον αγωγό του";
+        case InputFindingKind::more_sections_than_risers:
+            return line + reads + ", περισσότερα τμήματα από " + theN +
+                   "· κάθε τμήμα έχει τουλάχιστον έναν ανυψωτήρα";
+        case InputFindingKind::risers_uncovered:
+            line += reads + "· καμία γραμμή δεν περιέχει " +
+                    risersObject(span(finding.first_riser, finding.last_riser)) + " από " + theN;
+            break;
+        case InputFindingKind::risers_named_twice:
+            return line + reads + "· " + risers() + (oneRiser ? " περιέχεται" : " περιέχονται") +
+                   " και στη γραμμή " + formatCount(finding.other_row) +
+                   ", και ισχύουν τα δεδομένα της γραμμής " + formatCount(finding.row);
+        case InputFindingKind::risers_beyond_n:
+            return line + reads + "· " + risers() + " είναι πέρα από " + theN + " του διαχυτήρα";
+        case InputFindingKind::row_without_risers:
+            return line + reads + ", πριν από τον πρώτο ανυψωτήρα " +
+                   formatGeneral(finding.against, locale) + ", και το τμήμα δεν έχει ανυψωτήρα";
     }
     if (finding.alternative) {
-        line += "· με το «" + locale.grouping + "» ως υποδιαστολή θα ήταν " +
-                withUnit(*finding.alternative, range, locale);
+        line += finding.kind == InputFindingKind::risers_uncovered
+                    ? "· με διόρθωση θα ήταν "
+                    : "· με το «" + locale.grouping + "» ως υποδιαστολή θα ήταν ";
+        line += withUnit(*finding.alternative, range, locale);
     }
     return line;
 }

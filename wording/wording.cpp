@@ -69,10 +69,10 @@ std::string plausibleRangeText(InputQuantity quantity, Language language,
                                        : english::rangeText(quantity, locale);
 }
 
-std::string wordNumberFinding(const NumberFinding& finding, Language language,
-                              const NumberLocale& locale) {
-    return language == Language::greek ? greek::numberFinding(finding, locale)
-                                       : english::numberFinding(finding, locale);
+std::string wordInputFinding(const InputFinding& finding, Language language,
+                             const NumberLocale& locale) {
+    return language == Language::greek ? greek::inputFinding(finding, locale)
+                                       : english::inputFinding(finding, locale);
 }
 
 std::string wordMarchReason(const MarchSummary& march, Language language) {

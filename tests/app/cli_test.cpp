@@ -95,7 +95,7 @@ TEST_P(CliRoundTrip, WritesTheReportSolveWrites) {
     // The numbers that may not read as meant come first, one warning each, then the causes of
     // the skipped steps.
     std::size_t at = 0;
-    for (const NumberFinding& finding : findNumberSlips(c.input, c.locale)) {
+    for (const InputFinding& finding : findDoubtfulInputs(c.input, c.locale)) {
         const std::size_t end = run.err.find('\n', at);
         ASSERT_NE(end, std::string::npos) << run.err;
         const std::string line = run.err.substr(at, end - at);
@@ -351,6 +351,14 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"ThousandsWithDecimalsGreek", "1.234,5", InputQuantity::spacing, "el_GR",
                    "row 1, riser spacing: \"1.234,5\" reads 1234,5 m, outside the plausible "
                    "range 0,5 to 50 m"},
+        NumberCase{"RiserWiderThanItsPipeGreek", "0,7", InputQuantity::riser_diameter, "el_GR",
+                   "row 1, riser diameter d: \"0,7\" reads 0,7 m, not narrower than the pipe "
+                   "diameter D of 0,2906 m; a riser must be narrower than its pipe"},
+        NumberCase{"SpacingZeroEnglish", "0", InputQuantity::spacing, "en_US",
+                   "row 1, riser spacing: \"0\" reads 0 m, outside the plausible range 0.5 to "
+                   "50 m; it must be greater than 0"},
+        NumberCase{"EmptyCellGreek", "", InputQuantity::elevation_step, "el_GR",
+                   "row 1, elevation step: the cell is empty"},
         NumberCase{"DecimalCommaGreek", "0,105", InputQuantity::total_discharge, "el_GR", ""},
         NumberCase{"DecimalPointEnglish", "0.2", InputQuantity::riser_diameter, "en_US", ""}),
     [](const ::testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
@@ -385,6 +393,75 @@ TEST(Cli, ChecksAsJsonListTheNumberFindings) {
             std::string::npos)
             << run.err;
     }
+}
+
+// A doubtful regression case: the findings come first on standard error, in the language
+// chosen, and the run writes the report the method gives, the case's bytes, with exit 0.
+struct DoubtfulCase {
+    std::string name;      // of tests/data/cases, read with --locale el_GR
+    std::string language;  // --language
+    std::string warning;   // the first line of standard error
+};
+
+void PrintTo(const DoubtfulCase& c, std::ostream* out) {
+    *out << c.name << " (" << c.language << ")";
+}
+
+class CliDoubtfulDesigns : public ::testing::TestWithParam<DoubtfulCase> {};
+
+TEST_P(CliDoubtfulDesigns, AreToldAndTheReportKeepsItsBytes) {
+    const DoubtfulCase& c = GetParam();
+    const ScratchDir dir;
+    const fs::path report = dir / "report.txt";
+    const CliRun run = runCli(dir, {"--language", c.language, "--locale", "el_GR",
+                                    kDataDir + "/cases/" + c.name + ".json", report.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.warning) << run.err;
+    EXPECT_TRUE(readBytes(report) == readBytes(fs::path(kDataDir) / "cases" / (c.name + ".txt")))
+        << "the report differs from the case's";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliDoubtfulDesigns,
+    ::testing::Values(
+        DoubtfulCase{"unreadable_total_discharge", "en",
+                     "thalmuro-cli: warning: total discharge Q: \"0,1 m3/s\" is not a number in "
+                     "the regional format (decimal separator \",\")"},
+        DoubtfulCase{"unreadable_total_discharge", "el",
+                     "thalmuro-cli: προειδοποίηση: Ολική Παροχή: το «0,1 m3/s» δεν είναι "
+                     "αριθμός με τις ρυθμίσεις περιοχής (υποδιαστολή «,»)"},
+        DoubtfulCase{"riser_in_no_section", "en",
+                     "thalmuro-cli: warning: row 2, first riser: \"6\" reads 6; no row names "
+                     "riser 5 of the 8 risers"},
+        DoubtfulCase{"riser_in_no_section", "el",
+                     "thalmuro-cli: προειδοποίηση: Γραμμή 2, πρώτος ανυψωτήρας: «6» διαβάζεται "
+                     "6· καμία γραμμή δεν περιέχει τον ανυψωτήρα 5 από τους 8 ανυψωτήρες"},
+        DoubtfulCase{"bell_start_up_flow", "en",
+                     "thalmuro-cli: warning: row 4, last riser: \"11\" reads 11; riser 11 lies "
+                     "beyond the 10 risers of the diffuser"}),
+    [](const ::testing::TestParamInfo<DoubtfulCase>& info) {
+        return info.param.name + "_" + info.param.language;
+    });
+
+// --format json names each finding's kind and the figures it weighs.
+TEST(Cli, ChecksAsJsonGiveTheDesignFindings) {
+    const ScratchDir dir;
+    const CliRun run = runCli(dir, {"--checks", "--format", "json", "--locale", "el_GR",
+                                    kDataDir + "/cases/riser_in_no_section.json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const nlohmann::json findings = nlohmann::json::parse(run.out)["number_findings"];
+    ASSERT_EQ(findings.size(), 1u) << findings.dump();
+    EXPECT_EQ(findings[0]["kind"], "risers_uncovered");
+    EXPECT_EQ(findings[0]["quantity"], "first_riser");
+    EXPECT_EQ(findings[0]["row"], 2);
+    EXPECT_EQ(findings[0]["text"], "6");
+    EXPECT_EQ(findings[0]["value"], 6.0);
+    EXPECT_TRUE(findings[0]["alternative"].is_null());
+    EXPECT_EQ(findings[0]["against"], 8.0);
+    EXPECT_TRUE(findings[0]["other_row"].is_null());
+    EXPECT_EQ(findings[0]["first_riser"], 5);
+    EXPECT_EQ(findings[0]["last_riser"], 5);
 }
 
 // A run that fails: its exit status, what it says, and that it leaves no report behind.
@@ -1023,13 +1100,18 @@ TEST(Cli, ChecksEndWithTheCrossCheck) {
     }
 }
 
-// Skipped steps are told one line per cause on standard error, whatever the run prints, and
-// the JSON checks give the causes under their own key.
+// Skipped steps are told one line per cause on standard error, whatever the run prints, after
+// the doubtful inputs told before the Solve, and the JSON checks give the causes under their own
+// key.
 TEST(Cli, SkippedStepsAreToldByTheirCauses) {
     DiffuserInput faulty = workedExampleFile(kGreek);
     faulty.manning = "0,01x";
     faulty.rows[4].last_riser = "13";
     const std::string warnings =
+        "thalmuro-cli: warning: Manning number n: \"0,01x\" is not a number in the regional "
+        "format (decimal separator \",\")\n"
+        "thalmuro-cli: warning: row 5, last riser: \"13\" reads 13; no row names riser 14 of the "
+        "14 risers; corrected, it would be 14\n"
         "thalmuro-cli: warning: Manning number (Text6) \"0,01x\": cannot be read; earlier values "
         "kept: the friction factor of sections 1 to 5\n"
         "thalmuro-cli: warning: section table: no row names riser 14 (N = 14 in Text1); earlier "
@@ -1124,6 +1206,7 @@ TEST(Cli, ConditionsTable) {
          kEnglish,
          1000000,
          0,
+         "thalmuro-cli: warning: Manning number n: the box is empty\n"
          "thalmuro-cli: warning: steps were skipped at 2 of the 2 conditions (column \"skipped "
          "steps\")\n"},
     };

@@ -631,7 +631,7 @@ class ChecksWindowTest : public QObject {
         return lines;
     }
 
-    // Solves what the main window holds (the worked example, ticked first when asked),
+    // Solves what the main window holds (the worked example, ticked first when asked) as typed,
     // cancelling the report's file name.
     void solveWorkedExample(bool tick = true) {
         if (tick) {
@@ -639,6 +639,8 @@ class ChecksWindowTest : public QObject {
             QTest::mouseClick(check4, Qt::LeftButton, {}, check4->rect().center());
         }
         ModalAnswerer answers;
+        thalmuro::testing::solveAsTypedIfAsked(answers, form1().input(),
+                                               thalmuro::NumberLocale::greek());
         answers.then([](QWidget* prompt) { static_cast<QInputDialog*>(prompt)->reject(); });
         control<QPushButton>(&form1(), "Command1")->click();
         QVERIFY(answers.allAnswered());

@@ -30,10 +30,11 @@ thalmuro::DiffuserInput bellExample(const char* discharge) {
     return problem;
 }
 
-// Solves `problem` in the main window, asking for no report.
+// Solves `problem` in the main window as typed, asking for no report.
 void solve(thalmuro::MainWindow& form1, const thalmuro::DiffuserInput& problem) {
     form1.showProblem(problem);
     ModalAnswerer answers;
+    thalmuro::testing::solveAsTypedIfAsked(answers, problem, thalmuro::NumberLocale::greek());
     answers.then([](QWidget* prompt) { static_cast<QInputDialog*>(prompt)->reject(); });
     control<QPushButton>(&form1, "Command1")->click();
     QVERIFY(answers.allAnswered());

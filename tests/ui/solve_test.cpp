@@ -31,6 +31,7 @@ using thalmuro::testing::readFile;
 using thalmuro::testing::TemporaryHome;
 
 Q_DECLARE_METATYPE(thalmuro::NumberLocale)
+Q_DECLARE_METATYPE(thalmuro::DiffuserInput)
 Q_DECLARE_METATYPE(std::error_code)
 
 namespace {
@@ -249,11 +250,14 @@ class SolveTest : public QObject {
         QVERIFY(QDir(documents()).isEmpty());
         QVERIFY(buttonsEnabled());
 
-        // Emptying the inputs does not take the buttons back.
+        // Emptying the inputs does not take the buttons back, when the empty form is solved
+        // as typed.
         auto* check4 = control<QCheckBox>(window_.get(), "Check4");
         QTest::mouseClick(check4, Qt::LeftButton, {}, check4->rect().center());
+        answerer.then(thalmuro::testing::solveAsTyped());
         answerer.then(answerPrompt(prompt, std::nullopt));
         solve();
+        QCOMPARE(state_->results.n_risers, 0);
         QVERIFY(buttonsEnabled());
         QCOMPARE(answerer.unexpected(), 0);
     }
@@ -575,6 +579,128 @@ class SolveTest : public QObject {
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Άκυρο", "Επίλυση ως έχει"}));
         QVERIFY(!buttonsEnabled());
+    }
+
+    // An empty box, a text that is not a number and a design that cannot be built meet the
+    // same question before Solve: it names each box with its text and value, corrects what has a
+    // value to correct to, solves as typed, or goes back to the first box it names.
+    void doubtfulInputs_data() {
+        QTest::addColumn<thalmuro::DiffuserInput>("design");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("lines");  // in the question, in this order
+        QTest::addColumn<bool>("correctable");   // «Διόρθωση» offered
+        QTest::addColumn<QString>("box");      // focused after «Άκυρο», corrected otherwise
+        QTest::addColumn<QString>("boxText");  // afterwards
+        const thalmuro::DiffuserInput example =
+            thalmuro::workedExample(thalmuro::NumberLocale::greek());
+        const QStringList emptyForm{"• Πλήθος Ανυψωτήρων: το πεδίο είναι κενό και διαβάζεται 0.",
+                                    "• Τμήματα Διαχυτήρα: το πεδίο είναι κενό και διαβάζεται 0.",
+                                    "• Δρ/ρ: το πεδίο είναι κενό.",
+                                    "• Ολική Παροχή: το πεδίο είναι κενό.",
+                                    "• Αριθμός Manning: το πεδίο είναι κενό."};
+        QTest::newRow("empty form, Επίλυση ως έχει")
+            << thalmuro::DiffuserInput{} << "Επίλυση ως έχει" << emptyForm << false << "Text1"
+            << "";
+        QTest::newRow("empty form, Άκυρο")
+            << thalmuro::DiffuserInput{} << "Άκυρο" << emptyForm << false << "Text1"
+            << "";
+
+        thalmuro::DiffuserInput letters = example;
+        letters.total_discharge = "abc";
+        const QStringList lettersLine{
+            "• Ολική Παροχή: το «abc» δεν είναι αριθμός με τις "
+            "ρυθμίσεις περιοχής (υποδιαστολή «,»)."};
+        QTest::newRow("abc as Q, Επίλυση ως έχει")
+            << letters << "Επίλυση ως έχει" << lettersLine << false << "Text5"
+            << "abc";
+        QTest::newRow("abc as Q, Άκυρο") << letters << "Άκυρο" << lettersLine << false << "Text5"
+                                         << "abc";
+
+        thalmuro::DiffuserInput wide = example;
+        wide.rows[0].pipe_diameter = "0,5";
+        wide.rows[0].riser_diameter = "0,7";
+        QTest::newRow("0,7 m riser on a 0,5 m pipe, Άκυρο")
+            << wide << "Άκυρο"
+            << QStringList{"• Γραμμή 1, διάμετρος ανυψωτήρα: «0,7» διαβάζεται 0,7 m, όχι "
+                           "μικρότερη από τη διάμετρο αγωγού 0,5 m· ο ανυψωτήρας πρέπει να "
+                           "είναι στενότερος από τον αγωγό του."}
+            << false << "textdr_anipsotiron_0" << "0,7";
+
+        thalmuro::DiffuserInput gaps = example;
+        gaps.risers = "16";
+        gaps.rows[0].first_riser = "2";
+        gaps.rows[2].first_riser = "7";
+        QTest::newRow("risers in no row, Διόρθωση")
+            << gaps << "Διόρθωση"
+            << QStringList{"• Γραμμή 1, πρώτος ανυψωτήρας: «2» διαβάζεται 2· καμία γραμμή δεν "
+                           "περιέχει τον ανυψωτήρα 1 από τους 16 ανυψωτήρες· με διόρθωση θα "
+                           "ήταν 1.",
+                           "• Γραμμή 3, πρώτος ανυψωτήρας: «7» διαβάζεται 7· καμία γραμμή δεν "
+                           "περιέχει τον ανυψωτήρα 6 από τους 16 ανυψωτήρες.",
+                           "• Γραμμή 5, τελευταίος ανυψωτήρας: «14» διαβάζεται 14· καμία γραμμή "
+                           "δεν περιέχει τους ανυψωτήρες 15, 16 από τους 16 ανυψωτήρες· με "
+                           "διόρθωση θα ήταν 16."}
+            << true << "textln_4" << "16";
+        QTest::newRow("risers in no row, Άκυρο")
+            << gaps << "Άκυρο" << QStringList{} << true << "textfn_0"
+            << "2";
+    }
+    void doubtfulInputs() {
+        QFETCH(thalmuro::DiffuserInput, design);
+        QFETCH(QString, button);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, correctable);
+        QFETCH(QString, box);
+        QFETCH(QString, boxText);
+        window_->showProblem(design);
+        const bool solves = button != "Άκυρο";
+
+        QString name, title, text;
+        QStringList buttons;
+        PromptSeen fileSeen;
+        ModalAnswerer answerer;
+        answerer.then([&](QWidget* modal) {
+            auto* question = qobject_cast<QMessageBox*>(modal);
+            if (question == nullptr) {
+                modal->close();
+                return;
+            }
+            name = question->objectName();
+            title = question->windowTitle();
+            text = question->text().replace(QChar(0x00A0), ' ');
+            QAbstractButton* chosen = nullptr;
+            for (QAbstractButton* b : question->buttons()) {
+                buttons << b->text();
+                if (b->text() == button) chosen = b;
+            }
+            if (chosen != nullptr) chosen->click();
+        });
+        if (solves) answerer.then(answerPrompt(fileSeen, std::nullopt));
+        solve();
+
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.unexpected(), 0);
+        QCOMPARE(name, QString("numberQuestion"));
+        QCOMPARE(title, QString("Έλεγχος δεδομένων"));
+        QVERIFY2(text.startsWith("Κάποια δεδομένα ίσως δεν είναι αυτά που εννοήθηκαν ή δεν "
+                                 "δίνουν διαχυτήρα που μπορεί να κατασκευαστεί."),
+                 qPrintable(text));
+        qsizetype at = 0;
+        for (const QString& line : lines) {
+            const qsizetype found = text.indexOf(line, at);
+            QVERIFY2(found >= 0, qPrintable(line + "\nnot after its predecessor in\n" + text));
+            at = found + line.size();
+        }
+        buttons.sort();
+        const QStringList offered = correctable
+                                        ? QStringList{"Άκυρο", "Διόρθωση", "Επίλυση ως έχει"}
+                                        : QStringList{"Άκυρο", "Επίλυση ως έχει"};
+        QCOMPARE(buttons, offered);
+        QCOMPARE(fileSeen.name, solves ? QString("fileNamePrompt") : QString());
+        QCOMPARE(buttonsEnabled(), solves);
+        QCOMPARE(control<QLineEdit>(window_.get(), box)->text(), boxText);
+        if (!solves) QCOMPARE(window_->focusWidget(), control<QLineEdit>(window_.get(), box));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     // A balancing that outlasts the delay opens a modal progress window; its stop button ends

@@ -2,10 +2,13 @@
 // reading back the files they write.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -16,6 +19,8 @@
 #include <deque>
 #include <functional>
 #include <utility>
+
+#include "thalmuro/engine.h"
 
 namespace thalmuro::testing {
 
@@ -85,6 +90,34 @@ class ModalAnswerer : public QObject {
     int answered_ = 0;
     int unexpected_ = 0;
 };
+
+// Answers the question that Solve asks about doubtful inputs ("numberQuestion") with «Επίλυση ως
+// έχει», in the language shown, so that a test of an empty, unreadable or unbuildable design
+// still solves it as typed. Any other window is closed and fails the test.
+inline ModalAnswerer::Handler solveAsTyped() {
+    return [](QWidget* modal) {
+        auto* question = qobject_cast<QMessageBox*>(modal);
+        const QString asTyped =
+            QCoreApplication::translate("thalmuro::NumberQuestion", "Επίλυση ως έχει");
+        if (question != nullptr && question->objectName() == QLatin1String("numberQuestion")) {
+            for (QAbstractButton* button : question->buttons()) {
+                if (button->text() == asTyped) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        modal->close();
+        QFAIL("the question about doubtful inputs was expected");
+    };
+}
+
+// Queues solveAsTyped() on `answerer` when `problem` has doubtful inputs under `locale`, that is
+// when Solve will ask about them.
+inline void solveAsTypedIfAsked(ModalAnswerer& answerer, const DiffuserInput& problem,
+                                const NumberLocale& locale) {
+    if (!findDoubtfulInputs(problem, locale).empty()) answerer.then(solveAsTyped());
+}
 
 // A home folder of the test's own, with an empty documents folder, for as long as it exists: the
 // folder where the main window writes a report named without a folder when no problem file is

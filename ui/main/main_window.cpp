@@ -738,13 +738,13 @@ void MainWindow::showSkippedStepsText() {
 }
 
 bool MainWindow::confirmNumbers(DiffuserInput& problem) {
-    const std::vector<NumberFinding> findings = findNumberSlips(problem, numberLocale_);
+    const std::vector<InputFinding> findings = findDoubtfulInputs(problem, numberLocale_);
     if (findings.empty()) return true;
     switch (askAboutNumbers(this, findings, numberLocale_)) {
         case NumberAnswer::correct:
-            // The value meant, in the user's format, where there is one; the other boxes
-            // keep their texts.
-            for (const NumberFinding& finding : findings) {
+            // The value to correct to, in the user's format, where there is one; the other
+            // boxes keep their texts.
+            for (const InputFinding& finding : findings) {
                 if (!finding.alternative) continue;
                 boxOf(finding.quantity, finding.row)
                     ->setText(

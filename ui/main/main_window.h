@@ -135,9 +135,10 @@ class MainWindow : public QMainWindow {
     void chooseFlowMode(QAction* chosen);
     FlowMode flowMode() const;
     void solve();
-    // Before a Solve: asks about the numbers of `problem` that may not read as meant, and
-    // writes the values meant into their boxes (and into `problem`) when the user wants them
-    // corrected. False when the user cancelled the Solve.
+    // Before a Solve: asks about the doubtful inputs of `problem` (numbers that may not read as
+    // meant, empty or unreadable boxes, a design that cannot be built), and writes the values
+    // to correct to into their boxes (and into `problem`) when the user wants them corrected.
+    // False when the user cancelled the Solve.
     bool confirmNumbers(DiffuserInput& problem);
     // The box of a general quantity (row 0) or the cell of a table column in row 1..30.
     QLineEdit* boxOf(InputQuantity quantity, int row) const;

@@ -15,53 +15,67 @@
 namespace thalmuro {
 namespace {
 
-// The question lists this many places and counts the rest, so that it keeps within the screen.
+// The question lists this many findings and counts the rest, so that it keeps within the screen.
 constexpr std::size_t kListedFindings = 12;
 
 }  // namespace
 
-QString findingLine(const NumberFinding& finding, const NumberLocale& locale) {
+QString findingLine(const InputFinding& finding, const NumberLocale& locale) {
     return QStringLiteral("• ") +
-           QString::fromStdString(wordNumberFinding(finding, interfaceLanguage(), locale)) +
+           QString::fromStdString(wordInputFinding(finding, interfaceLanguage(), locale)) +
            QLatin1Char('.');
 }
 
-NumberAnswer askAboutNumbers(QWidget* parent, const std::vector<NumberFinding>& findings,
+NumberAnswer askAboutNumbers(QWidget* parent, const std::vector<InputFinding>& findings,
                              const NumberLocale& locale) {
     const bool correctable = std::any_of(findings.begin(), findings.end(),
-                                         [](const NumberFinding& f) { return f.alternative; });
+                                         [](const InputFinding& f) { return f.alternative; });
+    // Whether some number may read otherwise than meant: then the separators are named.
+    const bool aboutReading =
+        std::any_of(findings.begin(), findings.end(), [](const InputFinding& f) {
+            return f.kind == InputFindingKind::grouping_slip ||
+                   f.kind == InputFindingKind::implausible ||
+                   f.kind == InputFindingKind::unreadable;
+        });
     QStringList lines;
-    for (const NumberFinding& finding : findings)
+    for (const InputFinding& finding : findings)
         lines << findingLine(finding, locale);
 
     QString text = QCoreApplication::translate(
-                       "thalmuro::NumberQuestion",
-                       "Κάποιοι αριθμοί ίσως δεν διαβάζονται όπως εννοήθηκαν. Με τις ρυθμίσεις "
-                       "περιοχής του υπολογιστή η υποδιαστολή είναι το «%1» και το «%2» χωρίζει "
-                       "τις χιλιάδες.\n\n")
-                       .arg(QString::fromStdString(locale.decimal_separator),
-                            QString::fromStdString(locale.grouping));
+        "thalmuro::NumberQuestion",
+        "Κάποια δεδομένα ίσως δεν είναι αυτά που εννοήθηκαν ή δεν δίνουν διαχυτήρα που μπορεί "
+        "να κατασκευαστεί.");
+    if (aboutReading) {
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("thalmuro::NumberQuestion",
+                                            "Με τις ρυθμίσεις περιοχής του υπολογιστή η "
+                                            "υποδιαστολή είναι το «%1» και το «%2» χωρίζει τις "
+                                            "χιλιάδες.")
+                    .arg(QString::fromStdString(locale.decimal_separator),
+                         QString::fromStdString(locale.grouping));
+    }
+    text += QStringLiteral("\n\n");
     text += QStringList(lines.mid(0, static_cast<int>(kListedFindings))).join(QLatin1Char('\n'));
     if (findings.size() > kListedFindings) {
-        text += QCoreApplication::translate("thalmuro::NumberQuestion", "\n… και άλλα %1 πεδία.")
+        text += QCoreApplication::translate("thalmuro::NumberQuestion", "\n… και άλλα %1.")
                     .arg(findings.size() - kListedFindings);
     }
     text += QStringLiteral("\n\n");
     if (correctable) {
         text += QCoreApplication::translate(
-                    "thalmuro::NumberQuestion",
-                    "«Διόρθωση» γράφει στα πεδία τις τιμές με το «%1» ως υποδιαστολή και κάνει την "
-                    "επίλυση. ")
-                    .arg(QString::fromStdString(locale.grouping));
+            "thalmuro::NumberQuestion",
+            "«Διόρθωση» γράφει στα πεδία τις τιμές που προτείνονται παραπάνω («θα ήταν») και "
+            "κάνει την επίλυση. ");
     }
     text += QCoreApplication::translate(
         "thalmuro::NumberQuestion",
-        "«Επίλυση ως έχει» κάνει την επίλυση με τις τιμές όπως διαβάζονται. «Άκυρο» επιστρέφει "
-        "στο πρώτο πεδίο χωρίς επίλυση.");
+        "«Επίλυση ως έχει» κάνει την επίλυση με τα δεδομένα όπως διαβάζονται. «Άκυρο» επιστρέφει "
+        "στο πρώτο πεδίο που αναφέρεται, χωρίς επίλυση.");
 
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("numberQuestion"));
-    box.setWindowTitle(QCoreApplication::translate("thalmuro::NumberQuestion", "Έλεγχος αριθμών"));
+    box.setWindowTitle(
+        QCoreApplication::translate("thalmuro::NumberQuestion", "Έλεγχος δεδομένων"));
     box.setIcon(QMessageBox::Warning);
     box.setText(text);
     // Wide enough that most lines of the list fit on one line of the screen.

@@ -35,7 +35,7 @@ std::string wordSkippedCause(const SkippedCause& cause, Language language);
 std::string wordSkippedCause(const SkippedCause& cause, Language language,
                              const NumberLocale& locale);
 
-// ---- Numbers that may not read as meant --------------------------------------------------------
+// ---- Doubtful inputs --------------------------------------------------------------------------
 
 // The box or column of a quantity: "total discharge Q", "Ολική Παροχή".
 std::string quantityName(InputQuantity quantity, Language language);
@@ -48,10 +48,12 @@ std::string plausibleReason(InputQuantity quantity, Language language);
 std::string plausibleRangeText(InputQuantity quantity, Language language,
                                const NumberLocale& locale);
 
-// One finding on a line, without a closing full stop: the place, the text, the value it reads
-// in `locale`'s format, the range it falls outside and what the other separator would give.
-std::string wordNumberFinding(const NumberFinding& finding, Language language,
-                              const NumberLocale& locale);
+// One finding on a line, without a closing full stop: the box, cell or rows it names, the text
+// as typed, the value it reads in `locale`'s format, what is wrong with it (the range it falls
+// outside, the pipe it is not narrower than, the risers no row names...) and the value to
+// correct to when there is one.
+std::string wordInputFinding(const InputFinding& finding, Language language,
+                             const NumberLocale& locale);
 
 // ---- The cross-check ------------------------------------------------------------------------
 
