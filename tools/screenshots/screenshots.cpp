@@ -6,7 +6,8 @@
 // runs on the offscreen platform (or any other), fills the main window with the worked example,
 // solves it, opens each secondary window from its menu entry or button, and writes one PNG per
 // window, numbered in the order they open; the design-check window sizes the worked example's
-// risers and applies the proposal, pictured with the main window's table after it. The text cursor
+// risers and applies the proposal, pictured with the main window's table after it; last come the
+// questions Solve asks about doubtful inputs, each cancelled. The text cursor
 // does not blink, so that two runs draw the same pixels.
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
+#include <utility>
 
 #include "language.h"
 #include "program.h"
@@ -146,5 +148,25 @@ int main(int argc, char* argv[]) {
             control<QAction>(program.graphWindow(), QStringLiteral("ydravliki_mikotomi")))
         profile->trigger();
     album.take(program.graphWindow(), QStringLiteral("graphs-profile"));
+
+    // The question before Solve about doubtful inputs, cancelled: for an empty form, for letters
+    // typed as the total discharge, and for a riser wider than its pipe.
+    const thalmuro::DiffuserInput example =
+        thalmuro::workedExample(thalmuro::NumberLocale::greek());
+    thalmuro::DiffuserInput letters = example;
+    letters.total_discharge = "abc";
+    thalmuro::DiffuserInput wideRiser = example;
+    wideRiser.rows[0].pipe_diameter = "0,5";
+    wideRiser.rows[0].riser_diameter = "0,7";
+    for (const auto& [design, name] : {std::pair(thalmuro::DiffuserInput{}, "question-empty-form"),
+                                       std::pair(letters, "question-letters-as-q"),
+                                       std::pair(wideRiser, "question-wide-riser")}) {
+        main.showProblem(design);
+        answers.then([&album, name = QString::fromLatin1(name)](QWidget* question) {
+            album.take(question, name);
+            static_cast<QDialog*>(question)->reject();
+        });
+        control<QPushButton>(&main, QStringLiteral("Command1"))->click();
+    }
     return album.failed() || answers.unexpected() > 0 ? 1 : 0;
 }
