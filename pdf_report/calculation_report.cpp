@@ -769,7 +769,7 @@ class ReportWriter {
         ReportTable sideBySide;
         sideBySide.headings = {say(ReportText::column_quantity), basis(FigureBasis::as_solved),
                                basis(FigureBasis::balanced), basis(FigureBasis::classical)};
-        sideBySide.widths = {0.31, 0.23, 0.23, 0.23};
+        sideBySide.widths = {0.22, 0.26, 0.26, 0.26};
         sideBySide.numeric = {false, true, true, true};
         for (std::size_t r = 0; r < rows.size(); ++r) {
             sideBySide.rows.push_back({say(rows[r]), columns[0][r], columns[1][r], columns[2][r]});

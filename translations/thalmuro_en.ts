@@ -714,12 +714,12 @@ Replace it?</translation>
         <translation>The “%1” computation was not found: %2.</translation>
     </message>
     <message>
-        <source>Η Επίλυση δεν έφτασε την Q: Qcalc = %1 m³/s, %2 % κάτω από Q = %3 m³/s. Το φορτίο «%4» αφορά αυτή τη μικρότερη παροχή· το «%5» αφορά την Q.</source>
-        <translation>The Solve left Q unreached: Qcalc = %1 m³/s, %2 % below Q = %3 m³/s. The head “%4” is that of this smaller flow; the head “%5” is that of Q.</translation>
+        <source>Διαφορά φορτίων: («%1» − «%2») / «%2» = %3 %.</source>
+        <translation>Difference of the heads: (“%1” − “%2”) / “%2” = %3 %.</translation>
     </message>
     <message>
-        <source>Τα δύο φορτία διαφέρουν: («%1» − «%2») / «%2» = %3 %.</source>
-        <translation>The two heads differ: (“%1” − “%2”) / “%2” = %3 %.</translation>
+        <source>Η Επίλυση δεν έφτασε την Q: Qcalc = %1 m³/s, %2 % κάτω από Q = %3 m³/s· το φορτίο «%4» αφορά αυτή τη μικρότερη παροχή, το «%5» την Q.</source>
+        <translation>The Solve left Q unreached: Qcalc = %1 m³/s, %2 % below Q = %3 m³/s; the head “%4” is that of this smaller flow, the head “%5” that of Q.</translation>
     </message>
 </context>
 <context>

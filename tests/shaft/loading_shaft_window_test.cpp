@@ -172,16 +172,16 @@ void LoadingShaftWindowTest::headOnEachBasis_data() {
     QTest::addColumn<QStringList>("notes");  // what the note says, in order; none: hidden
     QTest::newRow("worked example") << true << false
                                     << QStringList{
-                                           "Τα δύο φορτία διαφέρουν: («εξισορροπημένη (Σq = "
-                                           "Q)» − «ως επιλύθηκε») / «ως επιλύθηκε» = -"};
+                                           "Διαφορά φορτίων: («εξισορροπημένη (Σq = Q)» − «ως "
+                                           "επιλύθηκε») / «ως επιλύθηκε» = -"};
     QTest::newRow("Q unreached")
         << true << true
         << QStringList{
-               "Τα δύο φορτία διαφέρουν: («εξισορροπημένη (Σq = Q)» − «ως επιλύθηκε») / "
-               "«ως επιλύθηκε» = ",
+               "Διαφορά φορτίων: («εξισορροπημένη (Σq = Q)» − «ως επιλύθηκε») / «ως "
+               "επιλύθηκε» = ",
                "Η Επίλυση δεν έφτασε την Q: Qcalc = 0,24474 m³/s, 2,1 % κάτω από Q = "
-               "0,25 m³/s. Το φορτίο «ως επιλύθηκε» αφορά αυτή τη μικρότερη παροχή· το "
-               "«εξισορροπημένη (Σq = Q)» αφορά την Q."};
+               "0,25 m³/s· το φορτίο «ως επιλύθηκε» αφορά αυτή τη μικρότερη παροχή, το "
+               "«εξισορροπημένη (Σq = Q)» την Q."};
     QTest::newRow("no design handed on") << false << false << QStringList{};
 }
 
@@ -226,7 +226,7 @@ void LoadingShaftWindowTest::controlsInTheirOrder() {
     QCOMPARE(window.windowTitle(), QStringLiteral("ΦΡΕΑΤΙΟ ΦΟΡΤΙΣΗΣ"));
     // The window grows downward for the heads on each basis; the original controls keep their
     // places and sizes.
-    QCOMPARE(window.size(), QSize(308, 530));
+    QCOMPARE(window.size(), QSize(308, 550));
     const struct {
         const char* name;
         TwipsRect place;

@@ -73,7 +73,7 @@ ChecksWindow::ChecksWindow(NumberLocale numberLocale, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     retranslate();
-    resize(1300, 780);
+    resize(1300, 880);
 }
 
 QWidget* ChecksWindow::createChecksTab() {

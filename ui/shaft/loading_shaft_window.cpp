@@ -23,7 +23,7 @@ namespace {
 // The client area, in twips: the original controls take the top 5610, the heads on each basis
 // the part below them.
 constexpr int kClientWidthTwips = 4620;
-constexpr int kClientHeightTwips = 7950;
+constexpr int kClientHeightTwips = 8250;
 
 // The window and its labels are light yellow.
 const QColor kLightYellow(255, 255, 192);
@@ -72,7 +72,7 @@ LoadingShaftWindow::LoadingShaftWindow(const DiffuserResults& results, NumberLoc
     asSolvedLabel_->setBuddy(asSolvedBox_);
     balancedLabel_->setBuddy(balancedBox_);
     note_ =
-        wrappedLabel(QString(), QStringLiteral("simeiosi_fortiou"), {120, 6630, 4380, 1200}, this);
+        wrappedLabel(QString(), QStringLiteral("simeiosi_fortiou"), {120, 6630, 4380, 1500}, this);
     note_->setStyleSheet(
         QStringLiteral("QLabel { background: #ffdd96; color: #783c00; padding: 2px 4px; }"));
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -217,7 +217,7 @@ void LoadingShaftWindow::showHeads() {
     if (h.balanced) {
         const double difference = (*h.balanced - h.as_solved) / h.as_solved * 100.0;
         if (std::fabs(difference) > kBasisDifferenceLimit) {
-            notes << tr("Τα δύο φορτία διαφέρουν: («%1» − «%2») / «%2» = %3 %.")
+            notes << tr("Διαφορά φορτίων: («%1» − «%2») / «%2» = %3 %.")
                          .arg(basisText(FigureBasis::balanced), basisText(FigureBasis::as_solved),
                               QString::fromStdString(
                                   formatPattern(difference, "0.0", numberLocale_)));
@@ -225,8 +225,8 @@ void LoadingShaftWindow::showHeads() {
     }
     if (const std::optional<double> shortfall =
             h.qcalc ? qShortfall(h.q, *h.qcalc) : std::nullopt) {
-        notes << tr("Η Επίλυση δεν έφτασε την Q: Qcalc = %1 m³/s, %2 % κάτω από Q = %3 m³/s. "
-                    "Το φορτίο «%4» αφορά αυτή τη μικρότερη παροχή· το «%5» αφορά την Q.")
+        notes << tr("Η Επίλυση δεν έφτασε την Q: Qcalc = %1 m³/s, %2 % κάτω από Q = %3 m³/s· το "
+                    "φορτίο «%4» αφορά αυτή τη μικρότερη παροχή, το «%5» την Q.")
                      .arg(QString::fromStdString(formatPattern(*h.qcalc, "0.00000", numberLocale_)),
                           QString::fromStdString(formatPattern(*shortfall, "0.0", numberLocale_)),
                           QString::fromStdString(formatGeneral(h.q, numberLocale_)),
