@@ -310,6 +310,11 @@ class Words {
         return thalmuro::runnerText(text, language_, arguments);
     }
     std::string number(double value) const { return thalmuro::formatGeneral(value, locale_); }
+    // A figure with the digits the windows and the calculation report give its quantity
+    // ("0.00000" for a discharge), or "-" when it is not a number.
+    std::string figure(double value, std::string_view pattern) const {
+        return std::isfinite(value) ? thalmuro::formatPattern(value, pattern, locale_) : "-";
+    }
 
   private:
     Language language_;
@@ -421,15 +426,16 @@ class SizingShown final : public thalmuro::SizingProgress {
     const Words& say_;
 };
 
-// The bounds of a check as a phrase: "at least 1", "from -10 to 10 % of Q/N", "none
-// (informative)".
+// The bounds of a check as a phrase: "at least 1", "from -10 to 10 % of Q/N", "from 1/3 to
+// 2/3", "none (informative)".
 std::string bounds(const thalmuro::ThresholdInfo& info, const Words& say) {
     const std::string unit = thalmuro::checkUnit(info.id, say.language());
+    const auto bound = [&](double value) { return thalmuro::checkBoundText(value, say.locale()); };
     const auto withUnit = [&](double value) {
-        return unit.empty() ? say.number(value) : say.number(value) + ' ' + unit;
+        return unit.empty() ? bound(value) : bound(value) + ' ' + unit;
     };
     if (info.lower && info.upper) {
-        return say(RunnerText::bounds_between, {say.number(*info.lower), withUnit(*info.upper)});
+        return say(RunnerText::bounds_between, {bound(*info.lower), withUnit(*info.upper)});
     }
     if (info.lower) return say(RunnerText::bounds_at_least, {withUnit(*info.lower)});
     if (info.upper) return say(RunnerText::bounds_at_most, {withUnit(*info.upper)});
@@ -449,20 +455,63 @@ std::size_t columns(std::string_view text) {
 // "  rule:      ...".
 class Block {
   public:
-    Block(const Words& say, std::initializer_list<RunnerText> labels) : say_(say) {
+    Block(const Words& say, std::initializer_list<RunnerText> labels,
+          std::initializer_list<std::string> ownLabels = {})
+        : say_(say) {
         for (const RunnerText label : labels)
             width_ = std::max(width_, columns(say(label)));
+        for (const std::string& label : ownLabels)
+            width_ = std::max(width_, columns(label));
     }
 
     std::string line(RunnerText label, const std::string& value) const {
-        const std::string text = say_(label);
-        return "  " + text + ':' + std::string(width_ + 1 - columns(text), ' ') + value + '\n';
+        return line(say_(label), value);
+    }
+
+    std::string line(const std::string& label, const std::string& value) const {
+        return "  " + label + ':' + std::string(width_ + 1 - columns(label), ' ') + value + '\n';
     }
 
   private:
     const Words& say_;
     std::size_t width_ = 0;
 };
+
+// The pattern each figure of a check is written with in the text, in the order of checkValues:
+// the digits the windows and the calculation report give that quantity.
+std::string_view valuePattern(thalmuro::CheckId check, std::size_t index) {
+    using thalmuro::CheckId;
+    switch (check) {
+        case CheckId::froude_min:
+        case CheckId::froude_max:
+        case CheckId::pipe_velocity:
+            return "0.00";
+        case CheckId::uniformity:  // Q/N, the band, the extremes; their ratio last
+            return index == 5 ? "0.000" : "0.00000";
+        case CheckId::riser_area:  // the two areas; their ratio last
+            return index == 2 ? "0.000" : "0.00000";
+        case CheckId::balance_error:  // Qcalc, Q; e in % last
+            return index == 2 ? "0.00" : "0.00000";
+        case CheckId::landward_head:
+            return "0.0000";
+        case CheckId::skipped_steps:
+            return "0";
+    }
+    return "0.00000";
+}
+
+// The check's basis in the text: the Solve's figures, or an estimate that needs no march.
+std::string basisText(const thalmuro::CheckResult& check, const Words& say) {
+    if (check.basis == thalmuro::VerdictBasis::estimate) return say(RunnerText::basis_estimate);
+    return thalmuro::basisName(thalmuro::FigureBasis::as_solved, say.language());
+}
+
+// The check's basis in the JSON: "as_solved", or "estimate" for a Froude check estimated
+// without the march.
+std::string_view basisKey(const thalmuro::CheckResult& check) {
+    if (check.basis == thalmuro::VerdictBasis::estimate) return thalmuro::nameOf(check.basis);
+    return thalmuro::nameOf(thalmuro::FigureBasis::as_solved);
+}
 
 template <class T, class Write>
 std::string joined(const std::vector<T>& items, Write&& write) {
@@ -519,12 +568,13 @@ std::string checksText(const std::vector<thalmuro::CheckResult>& checks, const W
         text += block.line(RunnerText::label_source, thalmuro::checkSource(check.id, language));
         text +=
             block.line(RunnerText::label_verdict, thalmuro::verdictInText(check.verdict, language));
-        if (check.basis == thalmuro::VerdictBasis::estimate) {
-            text += block.line(RunnerText::label_basis, say(RunnerText::basis_estimate));
-        }
-        text += block.line(
-            RunnerText::label_values,
-            joined(thalmuro::checkValues(check), [&](double value) { return say.number(value); }));
+        text += block.line(RunnerText::label_basis, basisText(check, say));
+        const std::vector<double> values = thalmuro::checkValues(check);
+        std::vector<std::string> figures;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            figures.push_back(say.figure(values[i], valuePattern(check.id, i)));
+        text += block.line(RunnerText::label_values,
+                           joined(figures, [](const std::string& value) { return value; }));
         text += block.line(RunnerText::label_risers, joined(check.risers, number));
         text += block.line(RunnerText::label_sections, joined(check.sections, number));
         text += "  " + thalmuro::checkSummary(check, language, say.locale()) + '\n';
@@ -543,15 +593,82 @@ std::string marchText(const thalmuro::MarchSummary& march, const Words& say) {
     }
     return say(
         RunnerText::march_balanced,
-        {marches, say.number(march.qc), say.number(march.q_sum), say.number(march.landward_head),
-         say.number(march.q_min), count(march.riser_q_min), say.number(march.q_max),
-         count(march.riser_q_max), say.number(march.froude_min), count(march.riser_froude_min)});
+        {marches, say.figure(march.qc, "0.00000"), say.figure(march.q_sum, "0.00000"),
+         say.figure(march.landward_head, "0.0000"), say.figure(march.q_min, "0.00000"),
+         count(march.riser_q_min), say.figure(march.q_max, "0.00000"), count(march.riser_q_max),
+         say.figure(march.froude_min, "0.00"), count(march.riser_froude_min),
+         say.figure(march.froude_max, "0.00"), count(march.riser_froude_max)});
+}
+
+// The figures of the Solve, of the program's march balanced to Q and of the classical march,
+// one column each under the name of its basis; "-" where a basis gives none (a Solve that
+// skipped steps, a march that could not be balanced).
+std::string figuresByBasisText(const std::optional<thalmuro::MarchSummary>& asSolved,
+                               const thalmuro::CrossCheck& check, const Words& say) {
+    using thalmuro::FigureBasis;
+    const std::array<const thalmuro::MarchSummary*, thalmuro::kFigureBasisCount> marches{
+        asSolved ? &*asSolved : nullptr, check.program.balanced ? &check.program : nullptr,
+        check.classical.balanced ? &check.classical : nullptr};
+    using Row = std::pair<std::string, std::array<std::string, thalmuro::kFigureBasisCount>>;
+    std::vector<Row> rows;
+    const auto add = [&](RunnerText label, auto&& cell) {
+        Row row{say(label), {}};
+        for (std::size_t b = 0; b < marches.size(); ++b)
+            row.second[b] = marches[b] != nullptr ? cell(*marches[b]) : "-";
+        rows.push_back(std::move(row));
+    };
+    using March = thalmuro::MarchSummary;
+    const auto atRiser = [&](int March::*riser) {
+        add(RunnerText::figure_at_riser, [&](const March& m) { return count(m.*riser); });
+    };
+    add(RunnerText::figure_qc, [&](const March& m) { return say.figure(m.qc, "0.00000"); });
+    add(RunnerText::figure_q_sum, [&](const March& m) { return say.figure(m.q_sum, "0.00000"); });
+    add(RunnerText::figure_landward_head,
+        [&](const March& m) { return say.figure(m.landward_head, "0.0000"); });
+    add(RunnerText::figure_q_max, [&](const March& m) { return say.figure(m.q_max, "0.00000"); });
+    atRiser(&March::riser_q_max);
+    add(RunnerText::figure_q_min, [&](const March& m) { return say.figure(m.q_min, "0.00000"); });
+    atRiser(&March::riser_q_min);
+    add(RunnerText::figure_froude_min,
+        [&](const March& m) { return say.figure(m.froude_min, "0.00"); });
+    atRiser(&March::riser_froude_min);
+    add(RunnerText::figure_froude_max,
+        [&](const March& m) { return say.figure(m.froude_max, "0.00"); });
+    atRiser(&March::riser_froude_max);
+
+    Row heading{std::string(), {}};
+    const std::array<FigureBasis, thalmuro::kFigureBasisCount> bases{
+        FigureBasis::as_solved, FigureBasis::balanced, FigureBasis::classical};
+    for (std::size_t b = 0; b < bases.size(); ++b)
+        heading.second[b] = thalmuro::basisName(bases[b], say.language());
+    rows.insert(rows.begin(), heading);
+    std::size_t labelWidth = 0;
+    std::array<std::size_t, thalmuro::kFigureBasisCount> widths{};
+    for (const Row& row : rows) {
+        labelWidth = std::max(labelWidth, columns(row.first));
+        for (std::size_t b = 0; b < widths.size(); ++b)
+            widths[b] = std::max(widths[b], columns(row.second[b]));
+    }
+    std::string text = "figures_by_basis: " + say(RunnerText::figures_by_basis_title) + '\n';
+    for (const Row& row : rows) {
+        std::string line = "  " + row.first + std::string(labelWidth - columns(row.first), ' ');
+        for (std::size_t b = 0; b < widths.size(); ++b) {
+            line += "  " + row.second[b];
+            if (b + 1 < widths.size()) line += std::string(widths[b] - columns(row.second[b]), ' ');
+        }
+        text += line + '\n';
+    }
+    return text;
 }
 
 std::string crossCheckText(const thalmuro::CrossCheck& check, const Words& say) {
-    const Block block(say, {RunnerText::label_rule, RunnerText::label_threshold,
-                            RunnerText::label_verdict, RunnerText::label_program,
-                            RunnerText::label_classical, RunnerText::label_difference});
+    using thalmuro::FigureBasis;
+    const std::string balanced = thalmuro::basisName(FigureBasis::balanced, say.language());
+    const std::string classical = thalmuro::basisName(FigureBasis::classical, say.language());
+    const Block block(say,
+                      {RunnerText::label_rule, RunnerText::label_threshold,
+                       RunnerText::label_verdict, RunnerText::label_difference},
+                      {balanced, classical});
     std::string text = "cross_check: " + say(RunnerText::cross_check_title) + '\n';
     text += block.line(RunnerText::label_rule, say(RunnerText::cross_check_rule));
     text += block.line(
@@ -559,11 +676,11 @@ std::string crossCheckText(const thalmuro::CrossCheck& check, const Words& say) 
         say(RunnerText::bounds_at_most, {say.number(thalmuro::kCrossCheckHeadLimit) + " %"}));
     text += block.line(RunnerText::label_verdict,
                        thalmuro::verdictInText(check.verdict, say.language()));
-    text += block.line(RunnerText::label_program, marchText(check.program, say));
-    text += block.line(RunnerText::label_classical, marchText(check.classical, say));
-    text += block.line(RunnerText::label_difference, check.head_difference
-                                                         ? say.number(*check.head_difference) + " %"
-                                                         : std::string("-"));
+    text += block.line(balanced, marchText(check.program, say));
+    text += block.line(classical, marchText(check.classical, say));
+    text += block.line(RunnerText::label_difference,
+                       check.head_difference ? say.figure(*check.head_difference, "0.00") + " %"
+                                             : std::string("-"));
     text += "  " + thalmuro::wordCrossCheckSummary(check, say.language(), say.locale()) + '\n';
     return text;
 }
@@ -720,7 +837,49 @@ nlohmann::ordered_json marchJson(const thalmuro::MarchSummary& march) {
             {"riser_q_min", march.riser_q_min},
             {"froude_min", march.froude_min},
             {"riser_froude_min", march.riser_froude_min},
+            {"froude_max", march.froude_max},
+            {"riser_froude_max", march.riser_froude_max},
             {"marches", march.marches}};
+}
+
+// A march of the cross-check under the key of its basis, first.
+nlohmann::ordered_json marchJson(thalmuro::FigureBasis basis, const thalmuro::MarchSummary& march) {
+    nlohmann::ordered_json json{{"basis", thalmuro::nameOf(basis)}};
+    json.update(marchJson(march));
+    return json;
+}
+
+// The figures of one basis, side by side with the others: all null where the basis gives none
+// (a Solve that skipped steps, a march that could not be balanced).
+nlohmann::ordered_json basisFiguresJson(thalmuro::FigureBasis basis,
+                                        const thalmuro::MarchSummary* march) {
+    const auto value = [march](auto member) {
+        return march != nullptr ? nlohmann::ordered_json(march->*member)
+                                : nlohmann::ordered_json(nullptr);
+    };
+    using March = thalmuro::MarchSummary;
+    return {{"basis", thalmuro::nameOf(basis)},
+            {"qc", value(&March::qc)},
+            {"q_sum", value(&March::q_sum)},
+            {"landward_head", value(&March::landward_head)},
+            {"q_max", value(&March::q_max)},
+            {"riser_q_max", value(&March::riser_q_max)},
+            {"q_min", value(&March::q_min)},
+            {"riser_q_min", value(&March::riser_q_min)},
+            {"froude_min", value(&March::froude_min)},
+            {"riser_froude_min", value(&March::riser_froude_min)},
+            {"froude_max", value(&March::froude_max)},
+            {"riser_froude_max", value(&March::riser_froude_max)}};
+}
+
+nlohmann::ordered_json figuresByBasisJson(const std::optional<thalmuro::MarchSummary>& asSolved,
+                                          const thalmuro::CrossCheck& check) {
+    using thalmuro::FigureBasis;
+    return nlohmann::ordered_json::array(
+        {basisFiguresJson(FigureBasis::as_solved, asSolved ? &*asSolved : nullptr),
+         basisFiguresJson(FigureBasis::balanced, check.program.balanced ? &check.program : nullptr),
+         basisFiguresJson(FigureBasis::classical,
+                          check.classical.balanced ? &check.classical : nullptr)});
 }
 
 nlohmann::ordered_json crossCheckJson(const thalmuro::CrossCheck& check) {
@@ -733,8 +892,8 @@ nlohmann::ordered_json crossCheckJson(const thalmuro::CrossCheck& check) {
         {"verdict", thalmuro::nameOf(check.verdict)},
         {"head_difference", check.head_difference ? nlohmann::ordered_json(*check.head_difference)
                                                   : nlohmann::ordered_json(nullptr)},
-        {"program", marchJson(check.program)},
-        {"classical", marchJson(check.classical)},
+        {"program", marchJson(thalmuro::FigureBasis::balanced, check.program)},
+        {"classical", marchJson(thalmuro::FigureBasis::classical, check.classical)},
         {"summary", thalmuro::wordCrossCheckSummary(check, kEnglish, kJsonSentences)}};
 }
 
@@ -757,6 +916,7 @@ std::string checksJson(const std::vector<thalmuro::CheckResult>& checks,
                        const thalmuro::NumberLocale& locale,
                        const std::vector<thalmuro::SkippedCause>& causes,
                        const thalmuro::CrossCheck& crossCheck,
+                       const std::optional<thalmuro::MarchSummary>& asSolved,
                        const nlohmann::ordered_json& numberFindings) {
     const auto optional = [](const std::optional<double>& value) {
         return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
@@ -776,7 +936,7 @@ std::string checksJson(const std::vector<thalmuro::CheckResult>& checks,
                         {"unit", info.unit},
                         {"source", thalmuro::checkSource(check.id, kEnglish)},
                         {"verdict", thalmuro::nameOf(check.verdict)},
-                        {"basis", thalmuro::nameOf(check.basis)},
+                        {"basis", basisKey(check)},
                         {"values", thalmuro::checkValues(check)},
                         {"risers", check.risers},
                         {"sections", check.sections},
@@ -797,6 +957,7 @@ std::string checksJson(const std::vector<thalmuro::CheckResult>& checks,
                {"checks", list},
                {"number_findings", numberFindings},
                {"skipped_causes", skipped},
+               {"figures_by_basis", figuresByBasisJson(asSolved, crossCheck)},
                {"cross_check", crossCheckJson(crossCheck)}}
                .dump(2) +
            '\n';
@@ -1174,12 +1335,15 @@ int run(const std::vector<std::string>& args, Language language) {
         crossCheck = thalmuro::crossCheck(input, say.locale());
     }
     if (arguments.checks) {
+        const std::optional<thalmuro::MarchSummary> asSolved =
+            thalmuro::solvedSummary(state.results, outcome);
         std::cout << (arguments.format == CheckFormat::json
-                          ? checksJson(checks, say.locale(), causes, *crossCheck,
+                          ? checksJson(checks, say.locale(), causes, *crossCheck, asSolved,
                                        numberFindingsJson(findings, say.locale()))
                           : thalmuro::checksVerdictLine(
                                 thalmuro::overallVerdict(checks, *crossCheck), language) +
                                 "\n\n" + checksText(checks, say) + '\n' +
+                                figuresByBasisText(asSolved, *crossCheck, say) + '\n' +
                                 crossCheckText(*crossCheck, say));
         if (!std::cout.flush()) return failure(say(RunnerText::cannot_write_checks));
     } else if (arguments.report) {

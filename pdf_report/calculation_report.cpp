@@ -151,7 +151,9 @@ class ReportWriter {
           language_(sources.language),
           locale_(sources.locale),
           results_(sources.state.results),
-          causes_(explainSkipped(sources.problem, sources.outcome, sources.locale)) {
+          causes_(explainSkipped(sources.problem, sources.outcome, sources.locale)),
+          asSolved_(solvedSummary(sources.state.results, sources.outcome)),
+          balanced_(solveBalanced(sources.problem, sources.locale)) {
         const int n = results_.n_risers;
         if (n >= 1 && n <= kMaxRisers) {
             risers_ = n;
@@ -207,12 +209,17 @@ class ReportWriter {
         return blank(text) ? say(ReportText::text_empty) : text;
     }
 
-    void heading(ReportText text) {
+    void heading(ReportText text, const std::vector<std::string>& arguments = {}) {
         ++part_;
-        report_.blocks.emplace_back(ReportHeading{formatCount(part_) + ". " + say(text), 1});
+        report_.blocks.emplace_back(
+            ReportHeading{formatCount(part_) + ". " + say(text, arguments), 1});
     }
 
-    void subheading(ReportText text) { report_.blocks.emplace_back(ReportHeading{say(text), 2}); }
+    void subheading(ReportText text, const std::vector<std::string>& arguments = {}) {
+        report_.blocks.emplace_back(ReportHeading{say(text, arguments), 2});
+    }
+
+    std::string basis(FigureBasis which) const { return basisName(which, language_); }
 
     void paragraph(std::string text, bool emphasised = false) {
         report_.blocks.emplace_back(ReportParagraph{std::move(text), emphasised});
@@ -422,9 +429,18 @@ class ReportWriter {
                 text += " " + say(ReportText::method_error,
                                   {figure(f.qcalc, "0.00000"), figure(f.q, "0.00000"),
                                    figure(f.e, "0.00")});
+                // The report file's own line gives the same e rounded and without its sign.
+                const Num reported = reportedBalanceError(f.qcalc, f.q, locale_);
+                if (reported.ok()) {
+                    text +=
+                        " " + say(ReportText::method_error_reported, {general(reported.value())});
+                }
             } else {
                 text += " " + say(ReportText::method_error_unknown, {whyNotJudged(*error)});
             }
+        }
+        if (const std::optional<double> shortfall = qShortfall(results_.q_total, balance.qcalc)) {
+            text += " " + say(ReportText::method_q_unreached, {figure(*shortfall, "0.0")});
         }
         return text;
     }
@@ -444,7 +460,7 @@ class ReportWriter {
     }
 
     void results() {
-        heading(ReportText::heading_results);
+        heading(ReportText::heading_results, {basis(FigureBasis::as_solved)});
         if (risers_ == 0) {
             paragraph(say(ReportText::results_none, {whyNoRisers_}));
             return;
@@ -487,7 +503,7 @@ class ReportWriter {
     }
 
     void charts() {
-        heading(ReportText::heading_charts);
+        heading(ReportText::heading_charts, {basis(FigureBasis::as_solved)});
         if (risers_ == 0) {
             paragraph(say(ReportText::charts_none, {whyNoRisers_}));
             return;
@@ -583,6 +599,7 @@ class ReportWriter {
         } else if (head != nullptr) {
             paragraph(say(ReportText::shaft_landward_unknown, {whyNotJudged(*head)}));
         }
+        landwardHeads();
         std::string formula = say(ReportText::shaft_formula, {general(1.1), general(19.614)});
         if (judged && risers_ > 0) {
             const auto k = static_cast<std::size_t>(risers_ - 1);
@@ -598,13 +615,51 @@ class ReportWriter {
         }
         const ShaftFigures& shaft = *s_.shaft;
         const Num h = loadingShaftHead(results_, shaft.length, shaft.depth, locale_);
-        if (h.ok() && risers_ > 0) {
-            paragraph(say(ReportText::shaft_head,
-                          {shaft.length, shaft.depth, figure(h.value(), "0.000")}),
-                      true);
-        } else {
+        if (!h.ok() || risers_ == 0) {
             paragraph(say(ReportText::shaft_head_unknown, {shaft.length, shaft.depth}));
+            return;
         }
+        paragraph(
+            say(ReportText::shaft_head, {shaft.length, shaft.depth, figure(h.value(), "0.000"),
+                                         basis(FigureBasis::as_solved)}),
+            true);
+        const MarchSummary& balanced = balanced_.summary;
+        if (!balanced.balanced) {
+            paragraph(say(ReportText::shaft_head_balanced_unknown,
+                          {wordMarchReason(balanced, language_, locale_)}));
+        } else if (const Num hb =
+                       loadingShaftHead(balanced_.results, shaft.length, shaft.depth, locale_);
+                   hb.ok()) {
+            paragraph(say(ReportText::shaft_head_balanced,
+                          {figure(hb.value(), "0.000"), basis(FigureBasis::balanced)}),
+                      true);
+            const double difference = (hb.value() - h.value()) / h.value() * 100.0;
+            if (std::fabs(difference) > kBasisDifferenceLimit) {
+                paragraph(say(ReportText::shaft_heads_differ, {figure(difference, "0.0")}));
+            }
+        }
+        const double qcalc = s_.outcome.balance.qcalc;
+        if (const std::optional<double> shortfall = qShortfall(results_.q_total, qcalc)) {
+            paragraph(say(
+                ReportText::shaft_q_unreached,
+                {figure(qcalc, "0.00000"), figure(*shortfall, "0.0"), general(results_.q_total)}));
+        }
+    }
+
+    // The landward head E of riser N on each basis that gives one, each under its name.
+    void landwardHeads() {
+        std::string heads;
+        const auto add = [&](FigureBasis which, const MarchSummary& march) {
+            if (!heads.empty()) heads += "\n";
+            heads += landwardHeadLabel(which, language_) + ": " +
+                     figure(march.landward_head, "0.0000") + " m";
+        };
+        if (asSolved_) add(FigureBasis::as_solved, *asSolved_);
+        if (balanced_.summary.balanced) add(FigureBasis::balanced, balanced_.summary);
+        if (s_.cross_check && s_.cross_check->classical.balanced) {
+            add(FigureBasis::classical, s_.cross_check->classical);
+        }
+        if (!heads.empty()) paragraph(heads);
     }
 
     // The verdict of a check with its figures, or why it cannot be judged, and what it
@@ -645,7 +700,8 @@ class ReportWriter {
         }
         ReportTable list;
         list.headings = {say(ReportText::column_check), say(ReportText::column_rule),
-                         say(ReportText::column_source), say(ReportText::column_result)};
+                         say(ReportText::column_source),
+                         say(ReportText::column_result, {basis(FigureBasis::as_solved)})};
         list.widths = {0.22, 0.27, 0.21, 0.3};
         for (const CheckResult& result : s_.checks) {
             list.rows.push_back({checkTitle(result.id, language_),
@@ -675,56 +731,56 @@ class ReportWriter {
         return say(ReportText::at_riser, {figure(value, pattern), formatCount(riser)});
     }
 
+    // The design's figures as solved, balanced to Q and by the classical march side by side,
+    // then the classical cross-check's verdict.
     void crossCheckPart() {
         if (!s_.cross_check) return;
         const CrossCheck& cross = *s_.cross_check;
         heading(ReportText::heading_cross_check);
         paragraph(say(ReportText::cross_check_method));
 
-        const std::array<const MarchSummary*, 2> marches{&cross.program, &cross.classical};
-        // The figures of one march, in the order of the rows; "not balanced" in each for a march
-        // that could not be balanced.
-        const auto column = [this](const MarchSummary& march) {
-            std::array<std::string, 5> cells;
-            if (!march.balanced) {
-                cells.fill(say(ReportText::not_balanced));
+        constexpr std::size_t kRows = 7;
+        // The figures of one basis, in the order of the rows: "not balanced" in each for a march
+        // that could not be balanced, a dash for a Solve whose figures cannot be used.
+        const auto column = [this](const MarchSummary* march, const std::string& none) {
+            std::array<std::string, kRows> cells;
+            if (march == nullptr) {
+                cells.fill(none);
                 return cells;
             }
-            cells = {figure(march.landward_head, "0.0000"), figure(march.qc, "0.00000"),
-                     atRiser(march.q_max, "0.00000", march.riser_q_max),
-                     atRiser(march.q_min, "0.00000", march.riser_q_min),
-                     atRiser(march.froude_min, "0.00", march.riser_froude_min)};
+            cells = {figure(march->landward_head, "0.0000"),
+                     figure(march->qc, "0.00000"),
+                     figure(march->q_sum, "0.00000"),
+                     atRiser(march->q_max, "0.00000", march->riser_q_max),
+                     atRiser(march->q_min, "0.00000", march->riser_q_min),
+                     atRiser(march->froude_min, "0.00", march->riser_froude_min),
+                     atRiser(march->froude_max, "0.00", march->riser_froude_max)};
             return cells;
         };
-        const std::array<std::string, 5> program = column(cross.program);
-        const std::array<std::string, 5> classical = column(cross.classical);
-        const std::array<ReportText, 5> rows{ReportText::cross_head, ReportText::cross_qc,
-                                             ReportText::cross_q_max, ReportText::cross_q_min,
-                                             ReportText::cross_froude_min};
+        const std::string notBalanced = say(ReportText::not_balanced);
+        const std::array<std::array<std::string, kRows>, kFigureBasisCount> columns{
+            column(asSolved_ ? &*asSolved_ : nullptr, std::string(kNoFigure)),
+            column(cross.program.balanced ? &cross.program : nullptr, notBalanced),
+            column(cross.classical.balanced ? &cross.classical : nullptr, notBalanced)};
+        const std::array<ReportText, kRows> rows{
+            ReportText::cross_head,      ReportText::cross_qc,    ReportText::cross_q_sum,
+            ReportText::cross_q_max,     ReportText::cross_q_min, ReportText::cross_froude_min,
+            ReportText::cross_froude_max};
         ReportTable sideBySide;
-        sideBySide.headings = {say(ReportText::column_quantity), say(ReportText::column_program),
-                               say(ReportText::column_classical)};
-        sideBySide.widths = {0.4, 0.3, 0.3};
-        sideBySide.numeric = {false, true, true};
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            sideBySide.rows.push_back({say(rows[r]), program[r], classical[r]});
+        sideBySide.headings = {say(ReportText::column_quantity), basis(FigureBasis::as_solved),
+                               basis(FigureBasis::balanced), basis(FigureBasis::classical)};
+        sideBySide.widths = {0.22, 0.26, 0.26, 0.26};
+        sideBySide.numeric = {false, true, true, true};
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            sideBySide.rows.push_back({say(rows[r]), columns[0][r], columns[1][r], columns[2][r]});
+        }
         table(std::move(sideBySide));
 
-        std::string heads;
-        const std::array<HeadMethod, 2> methods{HeadMethod::program, HeadMethod::classical};
-        for (std::size_t m = 0; m < marches.size(); ++m) {
-            const MarchSummary& march = *marches[m];
-            if (!march.balanced) continue;
-            if (!heads.empty()) heads += "\n";
-            heads += landwardHeadLabel(methods[m], language_) + ": " +
-                     figure(march.landward_head, "0.0000") + " m";
-        }
-        if (!heads.empty()) paragraph(heads);
         // The summary tells why the program's march, or else the classical one, could not be
         // balanced; when neither was, the classical one's reason is told here.
         if (!cross.program.balanced && !cross.classical.balanced) {
             paragraph(say(ReportText::cross_reason,
-                          {say(ReportText::column_classical),
+                          {basis(FigureBasis::classical),
                            wordMarchReason(cross.classical, language_, locale_)}));
         }
         if (cross.head_difference) {
@@ -755,7 +811,7 @@ class ReportWriter {
         if (solved.empty()) return;
 
         const ConditionsCsvWords words = conditionsCsvWords(language_);
-        subheading(ReportText::heading_condition_figures);
+        subheading(ReportText::heading_condition_figures, {basis(FigureBasis::as_solved)});
         ReportTable figures;
         figures.headings = {say(ReportText::column_condition),
                             unitBelow(words.q),
@@ -811,6 +867,10 @@ class ReportWriter {
     const NumberLocale& locale_;
     const DiffuserResults& results_;
     const std::vector<SkippedCause> causes_;
+    // The Solve's figures in the terms of a march, when they can be used, and the program's
+    // march balanced to Q with the store it leaves.
+    const std::optional<MarchSummary> asSolved_;
+    const BalancedSolution balanced_;
     // N when it lies within 1..101, the risers the report gives figures of; else 0, and why.
     int risers_ = 0;
     std::string whyNoRisers_;

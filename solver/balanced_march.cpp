@@ -11,9 +11,6 @@
 namespace thalmuro {
 namespace {
 
-// The risers' discharges must add up to Q within this fraction of Q.
-constexpr double kBalanceTolerance = 1e-9;
-
 // How far qc is halved from Q / N in search of a march that passes less than Q: down to a
 // millionth of a millionth of a millionth of the even share.
 constexpr int kMaxHalvings = 60;
@@ -23,6 +20,30 @@ constexpr int kMaxHalvings = 60;
 constexpr long kMaxMarches = 200;
 
 }  // namespace
+
+void summarizeRisers(const DiffuserResults& results, MarchSummary& summary) {
+    const DiffuserResults& r = results;
+    const auto n = static_cast<std::size_t>(r.n_risers);
+    const auto riser = [](auto at, auto first) { return static_cast<int>(at - first) + 1; };
+    const auto q = r.q_riser.begin();
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i)
+        sum += r.q_riser[i];
+    const auto least = std::min_element(q, q + n);
+    const auto largest = std::max_element(q, q + n);
+    const auto slowest = std::min_element(r.froude.begin(), r.froude.begin() + n);
+    const auto fastest = std::max_element(r.froude.begin(), r.froude.begin() + n);
+    summary.q_sum = sum;
+    summary.landward_head = r.specific_energy[n - 1];
+    summary.q_max = *largest;
+    summary.riser_q_max = riser(largest, q);
+    summary.q_min = *least;
+    summary.riser_q_min = riser(least, q);
+    summary.froude_min = *slowest;
+    summary.riser_froude_min = riser(slowest, r.froude.begin());
+    summary.froude_max = *fastest;
+    summary.riser_froude_max = riser(fastest, r.froude.begin());
+}
 
 BalancedMarch::BalancedMarch(const DiffuserInput& input, const NumberLocale& locale,
                              DischargeX dischargeX)
@@ -154,24 +175,7 @@ bool BalancedMarch::balanced(double sum) {
 }
 
 void BalancedMarch::summarize() {
-    const DiffuserResults& r = state_.results;
-    const auto n = static_cast<std::size_t>(r.n_risers);
-    const auto riser = [](auto at, auto first) { return static_cast<int>(at - first) + 1; };
-    const auto q = r.q_riser.begin();
-    double sum = 0.0;
-    for (std::size_t i = 0; i < n; ++i)
-        sum += r.q_riser[i];
-    const auto least = std::min_element(q, q + n);
-    const auto largest = std::max_element(q, q + n);
-    const auto slowest = std::min_element(r.froude.begin(), r.froude.begin() + n);
-    summary_.q_sum = sum;
-    summary_.landward_head = r.specific_energy[n - 1];
-    summary_.q_max = *largest;
-    summary_.riser_q_max = riser(largest, q);
-    summary_.q_min = *least;
-    summary_.riser_q_min = riser(least, q);
-    summary_.froude_min = *slowest;
-    summary_.riser_froude_min = riser(slowest, r.froude.begin());
+    summarizeRisers(state_.results, summary_);
 }
 
 void BalancedMarch::clearFigures() {

@@ -12,6 +12,14 @@
 
 namespace thalmuro {
 
+// A march is balanced when the risers' discharges add up to Q within this fraction of Q.
+inline constexpr double kBalanceTolerance = 1e-9;
+
+// Sets the figures of `summary` that a march leaves in `results` for risers 1..N: the risers'
+// discharges added up in ascending order, E of riser N and the extremes of the discharges and of
+// the Froude numbers with their risers. N must lie within 1..101.
+void summarizeRisers(const DiffuserResults& results, MarchSummary& summary);
+
 // One march of the design after another on a state of its own, balanced by bisection on qc.
 class BalancedMarch {
   public:

@@ -16,7 +16,7 @@ namespace thalmuro {
 
 CrossCheck crossCheck(const DiffuserInput& input, const NumberLocale& locale) {
     CrossCheck check;
-    check.program = BalancedMarch(input, locale, DischargeX::riser).balance();
+    check.program = solveBalanced(input, locale).summary;
     check.classical = BalancedMarch(input, locale, DischargeX::pipe).balance();
     if (!check.program.balanced || !check.classical.balanced) return check;
     const double program = check.program.landward_head;

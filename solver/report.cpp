@@ -327,17 +327,11 @@ void writeRemarks(Writer& w, const DiffuserResults& r, const Balance& balance,
           reportLine("Qcalc"));
     const Num x = Num(balance.qc) * Num(static_cast<double>(n)) / q;
     w.put(w.line().literal(say.ratio).pattern(x, "0.000"), reportLine("ratio x"));
-    // The error is printed as the text of its rounded value, read back and turned into a
-    // positive percentage.
-    const Num e = (qcalc - q) / qcalc;
-    Num percent = e;
-    if (e.ok()) {
-        const std::optional<double> rounded =
-            readLocaleNumber(formatPattern(e.value(), "0.001", locale), locale);
-        percent =
-            rounded ? Num(std::abs(*rounded)) * Num(100.0) : Num::failed(Fault::unreadable_text);
-    }
-    w.put(w.line().literal(say.error).number(percent).literal("%"), reportLine("error e"));
+    w.put(w.line()
+              .literal(say.error)
+              .number(reportedBalanceError(balance.qcalc, r.q_total, locale))
+              .literal("%"),
+          reportLine("error e"));
     w.put(say.froude);
     Line froudeList = w.line();
     for (long k = 1; k <= n; ++k) {
@@ -347,6 +341,16 @@ void writeRemarks(Writer& w, const DiffuserResults& r, const Balance& balance,
 }
 
 }  // namespace
+
+// The error is printed as the text of its rounded value, read back and turned into a positive
+// percentage.
+Num reportedBalanceError(double qcalc, double q, const NumberLocale& locale) {
+    const Num e = (Num(qcalc) - Num(q)) / Num(qcalc);
+    if (!e.ok()) return e;
+    const std::optional<double> rounded =
+        readLocaleNumber(formatPattern(e.value(), "0.001", locale), locale);
+    return rounded ? Num(std::abs(*rounded)) * Num(100.0) : Num::failed(Fault::unreadable_text);
+}
 
 std::string ResultsReport::text(Diagnostics& diagnostics, ReportLanguage language) const {
     Writer w(locale_, language == ReportLanguage::english ? kEnglishLabels : kGreekLabels,

@@ -55,6 +55,14 @@
         <source>Αναγκαίο φορτίο για τη λειτουργία του διαχυτήρα (m)</source>
         <translation>Head required to operate the diffuser (m)</translation>
     </message>
+    <message>
+        <source>Αναγκαίο φορτίο, ως επιλύθηκε (m)</source>
+        <translation>Head required, as solved (m)</translation>
+    </message>
+    <message>
+        <source>Αναγκαίο φορτίο, εξισορροπημένη (Σq = Q) (m)</source>
+        <translation>Head required, balanced (Σq = Q) (m)</translation>
+    </message>
 </context>
 <context>
     <name>thalmuro::ChartExport</name>
@@ -149,32 +157,12 @@
         <translation>Result</translation>
     </message>
     <message>
-        <source>Τιμές</source>
-        <translation>Values</translation>
-    </message>
-    <message>
         <source>Αφορά</source>
         <translation>Concerns</translation>
     </message>
     <message>
         <source>Βήματα που παραλείφθηκαν</source>
         <translation>Skipped steps</translation>
-    </message>
-    <message>
-        <source>Διασταύρωση με την κλασική μέθοδο υπολογισμού θυρίδων</source>
-        <translation>Cross-check by the classical port-flow method</translation>
-    </message>
-    <message>
-        <source>Ο διαχυτήρας υπολογίζεται δύο φορές, κάθε φορά με την παροχή του ανυψωτήρα 1 για την οποία οι παροχές των ανυψωτήρων αθροίζονται στην ολική παροχή Q: μία όπως στο πρόγραμμα (ο συντελεστής X από την παροχή του ίδιου του ανυψωτήρα) και μία με την κλασική μέθοδο (X από την παροχή του αγωγού στη θέση του ανυψωτήρα).</source>
-        <translation>The diffuser is computed twice, each time with the discharge of riser 1 for which the riser discharges add up to the total discharge Q: once as the program computes it (the factor X from the riser&apos;s own discharge) and once by the classical method (X from the pipe discharge at the riser).</translation>
-    </message>
-    <message>
-        <source>Πρόγραμμα</source>
-        <translation>Program</translation>
-    </message>
-    <message>
-        <source>Κλασική μέθοδος</source>
-        <translation>Classical method</translation>
     </message>
     <message>
         <source>Ενέργεια στο χερσαίο άκρο, E ανυψωτήρα N (m)</source>
@@ -209,20 +197,8 @@
         <translation>Not balanced</translation>
     </message>
     <message>
-        <source>Διαφορά ενέργειας στο χερσαίο άκρο, (κλασική − πρόγραμμα) / πρόγραμμα: %1 % (όριο %2 %).</source>
-        <translation>Difference of the energy at the landward end, (classical − program) / program: %1 % (limit %2 %).</translation>
-    </message>
-    <message>
         <source>κανένας από τους δύο υπολογισμούς δεν εξισορροπήθηκε</source>
         <translation>neither computation was balanced</translation>
-    </message>
-    <message>
-        <source>ο υπολογισμός του προγράμματος δεν εξισορροπήθηκε</source>
-        <translation>the program&apos;s computation was not balanced</translation>
-    </message>
-    <message>
-        <source>ο υπολογισμός με την κλασική μέθοδο δεν εξισορροπήθηκε</source>
-        <translation>the computation by the classical method was not balanced</translation>
     </message>
     <message>
         <source>Η διαφορά δεν υπολογίζεται: %1 (δεν βρέθηκε παροχή ανυψωτήρα 1 για την οποία οι παροχές των ανυψωτήρων να αθροίζονται στην ολική παροχή Q).</source>
@@ -241,20 +217,60 @@
         <translation> (negative specific energy at riser %1).</translation>
     </message>
     <message>
-        <source>η κλασική μέθοδος δεν δίνει ενέργεια μεγαλύτερη κατά περισσότερο από %1 %.</source>
-        <translation>the classical method does not give an energy more than %1 % higher.</translation>
-    </message>
-    <message>
-        <source>η κλασική μέθοδος δίνει ενέργεια μεγαλύτερη κατά περισσότερο από %1 %· ελέγξτε το φρεάτιο φόρτισης.</source>
-        <translation>the classical method gives an energy more than %1 % higher; check the loading shaft.</translation>
-    </message>
-    <message>
         <source>η σύγκριση δεν είναι δυνατή.</source>
         <translation>the comparison is not possible.</translation>
     </message>
     <message>
         <source>Αντιμετώπιση:</source>
         <translation>Remedy:</translation>
+    </message>
+    <message>
+        <source>Τιμές (%1)</source>
+        <translation>Values (%1)</translation>
+    </message>
+    <message>
+        <source>Τιμές σε κάθε βάση και διασταύρωση με την κλασική μέθοδο υπολογισμού θυρίδων</source>
+        <translation>Figures on each basis and cross-check by the classical port-flow method</translation>
+    </message>
+    <message>
+        <source>Οι τιμές «%1» είναι της Επίλυσης, με την παροχή του ανυψωτήρα 1 που επέλεξε ο τρόπος υπολογισμού της παροχής. Ο διαχυτήρας υπολογίζεται ακόμη δύο φορές, κάθε φορά με την παροχή του ανυψωτήρα 1 για την οποία οι παροχές των ανυψωτήρων αθροίζονται στην ολική παροχή Q: «%2», όπως στο πρόγραμμα (ο συντελεστής X από την παροχή του ίδιου του ανυψωτήρα), και «%3», με την κλασική μέθοδο (X από την παροχή του αγωγού στη θέση του ανυψωτήρα). Η διασταύρωση συγκρίνει τις δύο τελευταίες.</source>
+        <translation>The figures “%1” are the Solve’s, with the discharge of riser 1 that the flow mode chose. The diffuser is computed twice more, each time with the discharge of riser 1 for which the riser discharges add up to the total discharge Q: “%2”, as the program computes it (the factor X from the riser’s own discharge), and “%3”, by the classical method (X from the pipe discharge at the riser). The cross-check compares the last two.</translation>
+    </message>
+    <message>
+        <source>Παροχή ανυψωτήρα 1, qc (m³/s)</source>
+        <translation>Discharge of riser 1, qc (m³/s)</translation>
+    </message>
+    <message>
+        <source>Άθροισμα παροχών ανυψωτήρων (m³/s)</source>
+        <translation>Risers’ discharges added up (m³/s)</translation>
+    </message>
+    <message>
+        <source>Μέγιστος πυκνομετρικός αριθμός Froude</source>
+        <translation>Largest densimetric Froude number</translation>
+    </message>
+    <message>
+        <source>Παραλείφθηκαν βήματα</source>
+        <translation>Steps were skipped</translation>
+    </message>
+    <message>
+        <source>Διαφορά ενέργειας στο χερσαίο άκρο, (%3 − %4) / %4: %1 % (όριο %2 %).</source>
+        <translation>Difference of the energy at the landward end, (%3 − %4) / %4: %1 % (limit %2 %).</translation>
+    </message>
+    <message>
+        <source>ο υπολογισμός του προγράμματος («%1») δεν εξισορροπήθηκε</source>
+        <translation>the program’s computation (“%1”) was not balanced</translation>
+    </message>
+    <message>
+        <source>ο υπολογισμός με την κλασική μέθοδο («%1») δεν εξισορροπήθηκε</source>
+        <translation>the computation by the classical method (“%1”) was not balanced</translation>
+    </message>
+    <message>
+        <source>η κλασική διασταύρωση δεν δίνει ενέργεια χερσαίου άκρου μεγαλύτερη από την εξισορροπημένη κατά περισσότερο από %1 %.</source>
+        <translation>the classical cross-check does not give a landward head more than %1 % above the balanced one.</translation>
+    </message>
+    <message>
+        <source>η κλασική διασταύρωση δίνει ενέργεια χερσαίου άκρου μεγαλύτερη από την εξισορροπημένη κατά περισσότερο από %1 %· ελέγξτε το φρεάτιο φόρτισης.</source>
+        <translation>the classical cross-check gives a landward head more than %1 % above the balanced one; check the loading shaft.</translation>
     </message>
 </context>
 <context>
@@ -335,10 +351,6 @@
         <translation>25 % to 125 % of the problem&apos;s total discharge, at its Δρ/ρ</translation>
     </message>
     <message>
-        <source>Αποτελέσματα</source>
-        <translation>Results</translation>
-    </message>
-    <message>
         <source> Τα αποτελέσματα αφορούν τον σχεδιασμό μιας προηγούμενης Επίλυσης. Πατήστε «Υπολογισμός» για τον τρέχοντα σχεδιασμό.</source>
         <translation> These results belong to the design of an earlier Solve. Press “Calculate” for the current design.</translation>
     </message>
@@ -405,6 +417,14 @@
     <message>
         <source>Πίνακες CSV (*.csv)</source>
         <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Αποτελέσματα, %1 σε κάθε συνθήκη</source>
+        <translation>Results, %1 at each condition</translation>
+    </message>
+    <message>
+        <source>Σφάλμα ισοζυγίου e = (ΣQ − Q) / ΣQ × 100 %, με το πρόσημό του</source>
+        <translation>Balance error e = (ΣQ − Q) / ΣQ × 100 %, with its sign</translation>
     </message>
 </context>
 <context>
@@ -668,6 +688,38 @@ Replace it?</translation>
     <message>
         <source>Το αναγκαίο φορτίο για την λειτουργεία του διαχυτήρα είναι (m) :</source>
         <translation>Head needed to operate the diffuser (m):</translation>
+    </message>
+    <message>
+        <source>H = %1 V² L f / (%2 D) + Ζτ Δρ/ρ + E(N)</source>
+        <translation>H = %1 V² L f / (%2 D) + Zt Δρ/ρ + E(N)</translation>
+    </message>
+    <message>
+        <source>Μήκος διαχυτήρα L (m): το μήκος του αγωγού από το φρεάτιο φόρτισης ως τον διαχυτήρα, στο οποίο λαμβάνονται οι απώλειες τριβής με την ταχύτητα του αγωγού στον ανυψωτήρα N. %1</source>
+        <translation>Diffuser length L (m): the length of the pipe from the loading shaft to the diffuser, over which the friction loss is taken at the pipe velocity of riser N. %1</translation>
+    </message>
+    <message>
+        <source>Βάθος Ζτ (m) στην έξοδο του τελευταίου (ανάντη) ανυψωτήρα: δίνει την άνωση Ζτ Δρ/ρ. %1</source>
+        <translation>Depth Zt (m) at the outlet of the last (landward) riser: it gives the buoyancy head Zt Δρ/ρ. %1</translation>
+    </message>
+    <message>
+        <source>Το φορτίο H %1: %2.</source>
+        <translation>The head H %1: %2.</translation>
+    </message>
+    <message>
+        <source>Το αναγκαίο φορτίο H σε κάθε βάση (m):</source>
+        <translation>The head H required, on each basis (m):</translation>
+    </message>
+    <message>
+        <source>Ο υπολογισμός «%1» δεν βρέθηκε: %2.</source>
+        <translation>The “%1” computation was not found: %2.</translation>
+    </message>
+    <message>
+        <source>Διαφορά φορτίων: («%1» − «%2») / «%2» = %3 %.</source>
+        <translation>Difference of the heads: (“%1” − “%2”) / “%2” = %3 %.</translation>
+    </message>
+    <message>
+        <source>Η Επίλυση δεν έφτασε την Q: Qcalc = %1 m³/s, %2 % κάτω από Q = %3 m³/s· το φορτίο «%4» αφορά αυτή τη μικρότερη παροχή, το «%5» την Q.</source>
+        <translation>The Solve left Q unreached: Qcalc = %1 m³/s, %2 % below Q = %3 m³/s; the head “%4” is that of this smaller flow, the head “%5” that of Q.</translation>
     </message>
 </context>
 <context>

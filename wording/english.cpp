@@ -169,6 +169,16 @@ std::string dischargeReason(const DischargeFailure& failure, const NumberLocale&
            "), where the bell-mouth's Cd = 0.975 (1 - X)^0.375 cannot be taken";
 }
 
+// The balance error as the results report file writes it, after `lead`: "2.1 %, rounded and
+// without its sign"; empty when the report leaves the line out.
+std::string reportedError(const CheckFigures& f, const NumberLocale& locale,
+                          std::string_view lead) {
+    const Num reported = reportedBalanceError(f.qcalc, f.q, locale);
+    if (!reported.ok()) return {};
+    return std::string(lead) + formatGeneral(reported.value(), locale) +
+           " %, rounded and without its sign";
+}
+
 std::string froudeSummary(const CheckResult& result, const NumberLocale& locale) {
     const CheckFigures& f = *result.figures;
     const bool lowest = result.id == CheckId::froude_min;
@@ -230,7 +240,8 @@ std::string judgedSummary(const CheckResult& result, const NumberLocale& locale)
         case CheckId::balance_error:
             return "The risers pass Qcalc = " + plain(locale, f.qcalc, "0.00000") +
                    " m³/s against Q = " + plain(locale, f.q, "0.00000") +
-                   " m³/s: e = " + plain(locale, f.e) + " %.";
+                   " m³/s: e = (Qcalc - Q) / Qcalc = " + plain(locale, f.e) + " %" +
+                   reportedError(f, locale, "; the results report's line \"e=\" writes ") + ".";
         case CheckId::landward_head:
             return "E of riser " + formatCount(f.landward_riser) + " = " +
                    plain(locale, f.head_landward, "0.00000") +
@@ -548,13 +559,16 @@ std::string crossCheckSummary(const CrossCheck& check, const NumberLocale& local
         return "Cannot be judged: the classical march cannot be balanced: " +
                marchReason(check.classical, locale) + ".";
     }
-    if (!check.head_difference) return "Cannot be judged: the program's landward head is zero.";
+    if (!check.head_difference) {
+        return "Cannot be judged: the " + basisName(FigureBasis::balanced) +
+               " landward head is zero.";
+    }
     const double difference = *check.head_difference;
-    return "E of riser " + formatCount(check.landward_riser) + " = " +
-           plain(locale, check.classical.landward_head, "0.00000") +
-           " m by the classical port formulation against " +
-           plain(locale, check.program.landward_head, "0.00000") +
-           " m as the program marches: " + (difference < 0.0 ? "" : "+") +
+    return "E of riser " + formatCount(check.landward_riser) + ": " +
+           plain(locale, check.classical.landward_head, "0.00000") + " m " +
+           basisName(FigureBasis::classical) + " against " +
+           plain(locale, check.program.landward_head, "0.00000") + " m " +
+           basisName(FigureBasis::balanced) + ", " + (difference < 0.0 ? "" : "+") +
            plain(locale, difference, "0.0") + " %, " +
            (difference > kCrossCheckHeadLimit ? "above" : "within") + " the " +
            plain(locale, kCrossCheckHeadLimit, "0") + " % limit.";
@@ -1022,7 +1036,8 @@ std::string figures(const CheckResult& result, const NumberLocale& locale) {
         }
         case CheckId::balance_error:
             return "Qcalc = " + at(f.qcalc, "0.00000") + " m³/s, Q = " + at(f.q, "0.00000") +
-                   " m³/s, e = " + at(f.e, "0.00") + " %";
+                   " m³/s, e = " + at(f.e, "0.00") + " %" +
+                   reportedError(f, locale, "\nThe results report file writes e= ");
         case CheckId::landward_head:
             return at(f.head_seaward, "0.0000") + " m (riser 1) + " +
                    at(f.friction_losses, "0.0000") + " m friction + " +
@@ -1099,16 +1114,20 @@ std::string verdictLine(const ChecksVerdict& verdict) {
         line = formatCount(static_cast<long>(count)) + (count == 1 ? " warning: " : " warnings: ") +
                titles(verdict.warnings);
     }
+    // The checks judge the figures of the Solve; the cross-check compares two other marches.
+    if (!line.empty()) {
+        line += " (figures " + basisName(FigureBasis::as_solved) + ")";
+    }
     if (!verdict.not_judged.empty()) {
         if (!line.empty()) line += " · ";
         line += "Not judged: " + titles(verdict.not_judged);
     }
     if (line.empty()) line = "No check was judged";
     if (verdict.cross_check == Verdict::warning) {
-        line +=
-            " · Cross-check: warning, the classical port formulation gives a landward head "
-            "more than " +
-            formatGeneral(kCrossCheckHeadLimit, NumberLocale::english()) + " % higher";
+        line += " · Cross-check: warning, the " + basisName(FigureBasis::classical) +
+                " gives a landward head more than " +
+                formatGeneral(kCrossCheckHeadLimit, NumberLocale::english()) + " % above the " +
+                basisName(FigureBasis::balanced) + " one";
     }
     return line;
 }
@@ -1143,14 +1162,8 @@ std::string remedy(CheckId check) {
     return {};
 }
 
-std::string headLabel(HeadMethod method) {
-    switch (method) {
-        case HeadMethod::program:
-            return "Landward head, program's march";
-        case HeadMethod::classical:
-            return "Landward head, classical port formulation";
-    }
-    return {};
+std::string headLabel(FigureBasis basis) {
+    return "Landward head, " + basisName(basis);
 }
 
 std::string basisName(FigureBasis basis) {

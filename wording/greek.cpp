@@ -160,9 +160,18 @@ std::string shownFigures(const CheckResult& result, const NumberLocale& locale) 
             }
             return text;
         }
-        case CheckId::balance_error:
-            return "Qcalc = " + at(f.qcalc, "0.00000") + " m³/s, Q = " + at(f.q, "0.00000") +
-                   " m³/s, e = " + at(f.e, "0.00") + " %";
+        case CheckId::balance_error: {
+            std::string text = "Qcalc = " + at(f.qcalc, "0.00000") +
+                               " m³/s, Q = " + at(f.q, "0.00000") +
+                               " m³/s, e = " + at(f.e, "0.00") + " %";
+            const Num reported = reportedBalanceError(f.qcalc, f.q, locale);
+            if (reported.ok()) {
+                text += "\nΤο αρχείο αποτελεσμάτων γράφει e= " +
+                        formatGeneral(reported.value(), locale) +
+                        " %, στρογγυλευμένο και χωρίς πρόσημο";
+            }
+            return text;
+        }
         case CheckId::landward_head:
             return at(f.head_seaward, "0.0000") + " m (ανυψωτήρας 1) + " +
                    at(f.friction_losses, "0.0000") + " m τριβές + " +
@@ -403,14 +412,15 @@ std::string crossCheckSummary(const CrossCheck& check, const NumberLocale& local
                marchReason(check.classical, locale) + ".";
     }
     if (!check.head_difference) {
-        return "Δεν κρίνεται: η ενέργεια στο χερσαίο άκρο κατά το πρόγραμμα είναι μηδέν.";
+        return "Δεν κρίνεται: η ενέργεια στο χερσαίο άκρο, " + basisName(FigureBasis::balanced) +
+               ", είναι μηδέν.";
     }
     const double difference = *check.head_difference;
-    return "E του ανυψωτήρα " + formatCount(check.landward_riser) + " = " +
-           figure(check.classical.landward_head, "0.00000", locale) +
-           " m με την κλασική μέθοδο έναντι " +
-           figure(check.program.landward_head, "0.00000", locale) +
-           " m κατά το πρόγραμμα: " + (difference < 0.0 ? "" : "+") +
+    return "E του ανυψωτήρα " + formatCount(check.landward_riser) + ": " +
+           figure(check.classical.landward_head, "0.00000", locale) + " m " +
+           basisName(FigureBasis::classical) + " έναντι " +
+           figure(check.program.landward_head, "0.00000", locale) + " m " +
+           basisName(FigureBasis::balanced) + ", " + (difference < 0.0 ? "" : "+") +
            figure(difference, "0.0", locale) + " %, " +
            (difference > kCrossCheckHeadLimit ? "πάνω από το" : "εντός του") + " όριο " +
            figure(kCrossCheckHeadLimit, "0", locale) + " %.";
@@ -856,6 +866,10 @@ std::string verdictLine(const ChecksVerdict& verdict) {
         line = formatCount(static_cast<long>(count)) +
                (count == 1 ? " προειδοποίηση: " : " προειδοποιήσεις: ") + titles(verdict.warnings);
     }
+    // The checks judge the figures of the Solve; the cross-check compares two other marches.
+    if (!line.empty()) {
+        line += " (τιμές " + basisName(FigureBasis::as_solved) + ")";
+    }
     if (!verdict.not_judged.empty()) {
         if (!line.empty()) line += " · ";
         line += (verdict.not_judged.size() == 1 ? "Δεν κρίνεται: " : "Δεν κρίνονται: ") +
@@ -863,10 +877,10 @@ std::string verdictLine(const ChecksVerdict& verdict) {
     }
     if (line.empty()) line = "Κανένας έλεγχος δεν κρίθηκε";
     if (verdict.cross_check == Verdict::warning) {
-        line +=
-            " · Διασταύρωση: προειδοποίηση, η κλασική μέθοδος στομίων δίνει ενέργεια "
-            "χερσαίου άκρου μεγαλύτερη κατά περισσότερο από " +
-            formatGeneral(kCrossCheckHeadLimit, NumberLocale::greek()) + " %";
+        line += " · Διασταύρωση: προειδοποίηση, η " + basisName(FigureBasis::classical) +
+                " δίνει ενέργεια χερσαίου άκρου μεγαλύτερη κατά περισσότερο από " +
+                formatGeneral(kCrossCheckHeadLimit, NumberLocale::greek()) + " % από την " +
+                basisName(FigureBasis::balanced);
     }
     return line;
 }
@@ -901,14 +915,8 @@ std::string remedy(CheckId check) {
     return {};
 }
 
-std::string headLabel(HeadMethod method) {
-    switch (method) {
-        case HeadMethod::program:
-            return "Ενέργεια χερσαίου άκρου — μέθοδος προγράμματος";
-        case HeadMethod::classical:
-            return "Ενέργεια χερσαίου άκρου — κλασική μέθοδος στομίων";
-    }
-    return {};
+std::string headLabel(FigureBasis basis) {
+    return "Ενέργεια χερσαίου άκρου, " + basisName(basis);
 }
 
 std::string basisName(FigureBasis basis) {

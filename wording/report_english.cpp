@@ -38,9 +38,9 @@ std::string_view reportText(ReportText text) {
         case ReportText::heading_method:
             return "Method of calculation";
         case ReportText::heading_results:
-            return "Results for each riser";
+            return "Results for each riser (%1)";
         case ReportText::heading_charts:
-            return "Charts";
+            return "Charts (%1)";
         case ReportText::heading_shaft:
             return "Loading shaft";
         case ReportText::heading_checks:
@@ -48,7 +48,7 @@ std::string_view reportText(ReportText text) {
         case ReportText::heading_skipped:
             return "Skipped steps";
         case ReportText::heading_cross_check:
-            return "Cross-check by the classical port formulation";
+            return "Figures on each basis and the classical cross-check";
         case ReportText::heading_conditions:
             return "Operating conditions";
         case ReportText::column_quantity:
@@ -159,6 +159,13 @@ std::string_view reportText(ReportText text) {
         case ReportText::method_error:
             return "The riser discharges add up to Qcalc = %1 m³/s against the total discharge "
                    "Q = %2 m³/s; the final error is e = (Qcalc − Q) / Qcalc = %3 %.";
+        case ReportText::method_error_reported:
+            return "The results report file writes this error as e= %1 %, rounded and without "
+                   "its sign.";
+        case ReportText::method_q_unreached:
+            return "The risers pass %1 % less than Q: the figures as solved are those of a "
+                   "smaller flow than the design's. The figures of the march balanced to Q are "
+                   "given beside them in \"Figures on each basis\".";
         case ReportText::method_error_unknown:
             return "The final error e = (Qcalc − Q) / Qcalc cannot be computed: %1.";
         case ReportText::column_riser:
@@ -243,8 +250,9 @@ std::string_view reportText(ReportText text) {
         case ReportText::series_landward_head_unknown:
             return "Head at the landward end";
         case ReportText::shaft_landward_head:
-            return "At its landward end, riser N = %1, the diffuser needs the specific energy "
-                   "E(N) = %2 m: the energy of riser 1, %3 m, plus the friction losses of the pipe "
+            return "At its landward end, riser N = %1, the diffuser needs, as solved, the "
+                   "specific energy E(N) = %2 m: the energy of riser 1, %3 m, plus the friction "
+                   "losses of the pipe "
                    "from riser 1 to riser N, %4 m, and the density terms Δρ/ρ Δz, %5 m.";
         case ReportText::shaft_landward_unknown:
             return "The specific energy at the landward end of the diffuser cannot be computed: "
@@ -252,20 +260,33 @@ std::string_view reportText(ReportText text) {
         case ReportText::shaft_formula:
             return "The loading shaft must add the buoyancy head over its depth and the friction "
                    "loss of the pipe from the shaft to the diffuser, increased by 10 %: "
-                   "H = %1 V² L f / (%2 D) + Zt Δρ/ρ + E(N), where L is the length of that pipe, "
-                   "Zt the depth at the outlet of the last (landward) riser, and V, f and D the "
-                   "velocity, the friction factor and the diameter of the pipe at riser N.";
+                   "H = %1 V² L f / (%2 D) + Zt Δρ/ρ + E(N), where L is the diffuser length, the "
+                   "length of that pipe, over which the friction loss is taken at the pipe "
+                   "velocity of riser N, Zt the depth at the outlet of the last (landward) riser, "
+                   "and V, f and D the velocity, the friction factor and the diameter of the pipe "
+                   "at riser N.";
         case ReportText::shaft_pipe:
             return "At riser N = %1: V = %2 m/s, f = %3, D = %4 m.";
         case ReportText::shaft_head:
-            return "With the pipe length L = %1 m and the depth Zt = %2 m, the head needed to "
-                   "operate the diffuser is H = %3 m.";
+            return "With the diffuser length L = %1 m and the depth Zt = %2 m, the head needed to "
+                   "operate the diffuser is H = %3 m, %4.";
+        case ReportText::shaft_head_balanced:
+            return "The same formula on the figures of the march balanced to Q gives H = %1 m, "
+                   "%2.";
+        case ReportText::shaft_head_balanced_unknown:
+            return "The head on the march balanced to Q cannot be given: %1.";
+        case ReportText::shaft_heads_differ:
+            return "The two heads differ: (H balanced − H as solved) / H as solved = %1 %.";
+        case ReportText::shaft_q_unreached:
+            return "The Solve left Q unreached: its risers pass Qcalc = %1 m³/s, %2 % less than "
+                   "Q = %3 m³/s, so the head as solved is that of a smaller flow; the balanced "
+                   "head is that of Q.";
         case ReportText::shaft_head_unknown:
             return "With L = \"%1\" and Zt = \"%2\" the head H cannot be computed: one of them "
                    "does not read as a number, or riser N was not computed.";
         case ReportText::shaft_not_given:
-            return "L and Zt were not given in the loading-shaft window; the head H was not "
-                   "computed.";
+            return "The diffuser length L and the depth Zt were not given in the loading-shaft "
+                   "window; the head H was not computed.";
         case ReportText::column_check:
             return "Check";
         case ReportText::column_rule:
@@ -273,7 +294,7 @@ std::string_view reportText(ReportText text) {
         case ReportText::column_source:
             return "Source";
         case ReportText::column_result:
-            return "Result";
+            return "Result (%1)";
         case ReportText::checks_none:
             return "The design checks were not run.";
         case ReportText::concerned_riser:
@@ -293,33 +314,35 @@ std::string_view reportText(ReportText text) {
             return "The Solve skipped %1 steps (each repeat counted), which kept the values of "
                    "the previous Solve. Their causes:";
         case ReportText::cross_check_method:
-            return "The diffuser is computed twice, each time with the discharge of riser 1 for "
-                   "which the riser discharges add up to the total discharge Q: once as the "
-                   "program computes it (the ratio X from the riser's own discharge) and once by "
-                   "the classical port formulation (X from the pipe discharge at the riser). The "
-                   "cross-check tests the method of calculation and does not change the overall "
-                   "verdict of the checks.";
-        case ReportText::column_program:
-            return "Program's march";
-        case ReportText::column_classical:
-            return "Classical port formulation";
+            return "The figures as solved are those of the Solve, with the discharge of riser 1 "
+                   "that its flow mode chose; its risers pass Qcalc, which may differ from Q. The "
+                   "diffuser is then computed twice more, each time with the discharge of riser 1 "
+                   "for which the riser discharges add up to the total discharge Q: balanced, as "
+                   "the program computes it (the ratio X from the riser's own discharge), and by "
+                   "the classical port formulation (X from the pipe discharge at the riser), the "
+                   "classical cross-check. The cross-check compares these two; it tests the method "
+                   "of calculation and does not change the overall verdict of the checks.";
         case ReportText::cross_head:
             return "Energy at the landward end, E of riser N (m)";
         case ReportText::cross_qc:
             return "Discharge of riser 1, qc (m³/s)";
+        case ReportText::cross_q_sum:
+            return "Risers' discharges added up (m³/s)";
         case ReportText::cross_q_max:
             return "Largest riser discharge (m³/s)";
         case ReportText::cross_q_min:
             return "Smallest riser discharge (m³/s)";
         case ReportText::cross_froude_min:
             return "Smallest densimetric Froude number";
+        case ReportText::cross_froude_max:
+            return "Largest densimetric Froude number";
         case ReportText::at_riser:
             return "%1 (riser %2)";
         case ReportText::not_balanced:
             return "Not balanced";
         case ReportText::cross_difference:
-            return "Difference of the energy at the landward end, (classical − program) / "
-                   "program: %1 % (limit %2 %).";
+            return "Difference of the energy at the landward end, (classical cross-check − "
+                   "balanced) / balanced: %1 % (limit %2 %).";
         case ReportText::cross_reason:
             return "%1: not balanced, %2.";
         case ReportText::conditions_intro_one:
@@ -333,7 +356,7 @@ std::string_view reportText(ReportText text) {
         case ReportText::conditions_unsolved:
             return "%1 of the %2 conditions were not solved, because the run was stopped.";
         case ReportText::heading_condition_figures:
-            return "Figures of each condition";
+            return "Figures of each condition (%1)";
         case ReportText::heading_condition_verdicts:
             return "Verdicts of the checks at each condition";
         case ReportText::column_condition:

@@ -39,9 +39,9 @@ std::string_view reportText(ReportText text) {
         case ReportText::heading_method:
             return "Μέθοδος υπολογισμού";
         case ReportText::heading_results:
-            return "Αποτελέσματα ανά ανυψωτήρα";
+            return "Αποτελέσματα ανά ανυψωτήρα (%1)";
         case ReportText::heading_charts:
-            return "Διαγράμματα";
+            return "Διαγράμματα (%1)";
         case ReportText::heading_shaft:
             return "Φρεάτιο φόρτισης";
         case ReportText::heading_checks:
@@ -49,7 +49,7 @@ std::string_view reportText(ReportText text) {
         case ReportText::heading_skipped:
             return "Βήματα που παραλείφθηκαν";
         case ReportText::heading_cross_check:
-            return "Διασταύρωση με την κλασική μέθοδο στομίων";
+            return "Τιμές σε κάθε βάση και κλασική διασταύρωση";
         case ReportText::heading_conditions:
             return "Συνθήκες λειτουργίας";
         case ReportText::column_quantity:
@@ -161,6 +161,13 @@ std::string_view reportText(ReportText text) {
         case ReportText::method_error:
             return "Οι παροχές των ανυψωτήρων αθροίζονται σε Qcalc = %1 m³/s έναντι ολικής "
                    "παροχής Q = %2 m³/s· το τελικό σφάλμα είναι e = (Qcalc − Q) / Qcalc = %3 %.";
+        case ReportText::method_error_reported:
+            return "Το αρχείο αποτελεσμάτων γράφει το σφάλμα αυτό ως e= %1 %, στρογγυλευμένο και "
+                   "χωρίς πρόσημο.";
+        case ReportText::method_q_unreached:
+            return "Οι ανυψωτήρες δίνουν %1 % λιγότερο από την Q: οι τιμές ως επιλύθηκε αφορούν "
+                   "μικρότερη παροχή από του σχεδιασμού. Οι τιμές του υπολογισμού που "
+                   "εξισορροπείται στην Q δίνονται δίπλα τους στις «Τιμές σε κάθε βάση».";
         case ReportText::method_error_unknown:
             return "Το τελικό σφάλμα e = (Qcalc − Q) / Qcalc δεν υπολογίζεται: %1.";
         case ReportText::column_riser:
@@ -246,8 +253,9 @@ std::string_view reportText(ReportText text) {
         case ReportText::series_landward_head_unknown:
             return "Φορτίο στο ανάντη άκρο";
         case ReportText::shaft_landward_head:
-            return "Στο χερσαίο άκρο του, τον ανυψωτήρα N = %1, ο διαχυτήρας χρειάζεται ειδική "
-                   "ενέργεια E(N) = %2 m: την ενέργεια του ανυψωτήρα 1, %3 m, συν τις απώλειες "
+            return "Στο χερσαίο άκρο του, τον ανυψωτήρα N = %1, ο διαχυτήρας χρειάζεται, ως "
+                   "επιλύθηκε, ειδική ενέργεια E(N) = %2 m: την ενέργεια του ανυψωτήρα 1, %3 m, "
+                   "συν τις απώλειες "
                    "τριβής του αγωγού από τον ανυψωτήρα 1 ως τον N, %4 m, και τους όρους "
                    "πυκνότητας Δρ/ρ Δz, %5 m.";
         case ReportText::shaft_landward_unknown:
@@ -255,20 +263,34 @@ std::string_view reportText(ReportText text) {
         case ReportText::shaft_formula:
             return "Το φρεάτιο φόρτισης πρέπει να δίνει επιπλέον την άνωση στο βάθος του και τις "
                    "απώλειες τριβής του αγωγού από το φρεάτιο ως τον διαχυτήρα, αυξημένες κατά "
-                   "10 %: H = %1 V² L f / (%2 D) + Ζτ Δρ/ρ + E(N), όπου L το μήκος του αγωγού, "
-                   "Ζτ το βάθος στην έξοδο του τελευταίου (ανάντη) ανυψωτήρα και V, f, D η "
-                   "ταχύτητα, ο συντελεστής τριβής και η διάμετρος του αγωγού στον ανυψωτήρα N.";
+                   "10 %: H = %1 V² L f / (%2 D) + Ζτ Δρ/ρ + E(N), όπου L το μήκος διαχυτήρα, το "
+                   "μήκος αυτού του αγωγού, στο οποίο λαμβάνονται οι απώλειες τριβής με την "
+                   "ταχύτητα του αγωγού στον ανυψωτήρα N, Ζτ το βάθος στην έξοδο του τελευταίου "
+                   "(ανάντη) ανυψωτήρα και V, f, D η ταχύτητα, ο συντελεστής τριβής και η "
+                   "διάμετρος του αγωγού στον ανυψωτήρα N.";
         case ReportText::shaft_pipe:
             return "Στον ανυψωτήρα N = %1: V = %2 m/s, f = %3, D = %4 m.";
         case ReportText::shaft_head:
-            return "Με μήκος αγωγού L = %1 m και βάθος Ζτ = %2 m, το αναγκαίο φορτίο για τη "
-                   "λειτουργία του διαχυτήρα είναι H = %3 m.";
+            return "Με μήκος διαχυτήρα L = %1 m και βάθος Ζτ = %2 m, το αναγκαίο φορτίο για τη "
+                   "λειτουργία του διαχυτήρα είναι H = %3 m, %4.";
+        case ReportText::shaft_head_balanced:
+            return "Ο ίδιος τύπος με τις τιμές του υπολογισμού που εξισορροπείται στην Q δίνει "
+                   "H = %1 m, %2.";
+        case ReportText::shaft_head_balanced_unknown:
+            return "Το φορτίο του υπολογισμού που εξισορροπείται στην Q δεν δίνεται: %1.";
+        case ReportText::shaft_heads_differ:
+            return "Τα δύο φορτία διαφέρουν: (H εξισορροπημένο − H ως επιλύθηκε) / H ως επιλύθηκε "
+                   "= %1 %.";
+        case ReportText::shaft_q_unreached:
+            return "Η Επίλυση δεν έφτασε την Q: οι ανυψωτήρες της δίνουν Qcalc = %1 m³/s, %2 % "
+                   "λιγότερο από την Q = %3 m³/s, οπότε το φορτίο ως επιλύθηκε αφορά μικρότερη "
+                   "παροχή· το εξισορροπημένο αφορά την Q.";
         case ReportText::shaft_head_unknown:
             return "Με L = «%1» και Ζτ = «%2» το φορτίο H δεν υπολογίζεται: κάποιο από τα δύο "
                    "δεν διαβάζεται ως αριθμός, ή ο ανυψωτήρας N δεν υπολογίστηκε.";
         case ReportText::shaft_not_given:
-            return "Τα L και Ζτ δεν δόθηκαν στο παράθυρο του φρεατίου φόρτισης· το φορτίο H δεν "
-                   "υπολογίστηκε.";
+            return "Το μήκος διαχυτήρα L και το βάθος Ζτ δεν δόθηκαν στο παράθυρο του φρεατίου "
+                   "φόρτισης· το φορτίο H δεν υπολογίστηκε.";
         case ReportText::column_check:
             return "Έλεγχος";
         case ReportText::column_rule:
@@ -276,7 +298,7 @@ std::string_view reportText(ReportText text) {
         case ReportText::column_source:
             return "Πηγή";
         case ReportText::column_result:
-            return "Αποτέλεσμα";
+            return "Αποτέλεσμα (%1)";
         case ReportText::checks_none:
             return "Οι έλεγχοι σχεδιασμού δεν εκτελέστηκαν.";
         case ReportText::concerned_riser:
@@ -296,33 +318,36 @@ std::string_view reportText(ReportText text) {
             return "Η επίλυση παρέλειψε %1 βήματα (μετρώντας κάθε επανάληψη), που κράτησαν τις "
                    "τιμές της προηγούμενης επίλυσης. Οι αιτίες τους:";
         case ReportText::cross_check_method:
-            return "Ο διαχυτήρας υπολογίζεται δύο φορές, κάθε φορά με την παροχή του ανυψωτήρα 1 "
-                   "για την οποία οι παροχές των ανυψωτήρων αθροίζονται στην ολική παροχή Q: μία "
-                   "όπως στο πρόγραμμα (ο λόγος X από την παροχή του ίδιου του ανυψωτήρα) και μία "
-                   "με την κλασική μέθοδο στομίων (X από την παροχή του αγωγού στη θέση του "
-                   "ανυψωτήρα). Η διασταύρωση ελέγχει τη μέθοδο του υπολογισμού και δεν αλλάζει "
-                   "τη συνολική κρίση των ελέγχων.";
-        case ReportText::column_program:
-            return "Μέθοδος προγράμματος";
-        case ReportText::column_classical:
-            return "Κλασική μέθοδος στομίων";
+            return "Οι τιμές ως επιλύθηκε είναι της Επίλυσης, με την παροχή του ανυψωτήρα 1 που "
+                   "επέλεξε ο τρόπος υπολογισμού της παροχής· οι ανυψωτήρες της δίνουν Qcalc, που "
+                   "μπορεί να διαφέρει από την Q. Ο διαχυτήρας υπολογίζεται έπειτα δύο ακόμη "
+                   "φορές, κάθε φορά με την παροχή του ανυψωτήρα 1 για την οποία οι παροχές των "
+                   "ανυψωτήρων αθροίζονται στην ολική παροχή Q: εξισορροπημένος, όπως στο "
+                   "πρόγραμμα (ο λόγος X από την παροχή του ίδιου του ανυψωτήρα), και με την "
+                   "κλασική μέθοδο στομίων (X από την παροχή του αγωγού στη θέση του ανυψωτήρα), "
+                   "η κλασική διασταύρωση. Η διασταύρωση συγκρίνει τα δύο αυτά· ελέγχει τη μέθοδο "
+                   "του υπολογισμού και δεν αλλάζει τη συνολική κρίση των ελέγχων.";
         case ReportText::cross_head:
             return "Ενέργεια στο χερσαίο άκρο, E ανυψωτήρα N (m)";
         case ReportText::cross_qc:
             return "Παροχή ανυψωτήρα 1, qc (m³/s)";
+        case ReportText::cross_q_sum:
+            return "Άθροισμα παροχών ανυψωτήρων (m³/s)";
         case ReportText::cross_q_max:
             return "Μέγιστη παροχή ανυψωτήρα (m³/s)";
         case ReportText::cross_q_min:
             return "Ελάχιστη παροχή ανυψωτήρα (m³/s)";
         case ReportText::cross_froude_min:
             return "Ελάχιστος πυκνομετρικός αριθμός Froude";
+        case ReportText::cross_froude_max:
+            return "Μέγιστος πυκνομετρικός αριθμός Froude";
         case ReportText::at_riser:
             return "%1 (ανυψωτήρας %2)";
         case ReportText::not_balanced:
             return "Δεν εξισορροπήθηκε";
         case ReportText::cross_difference:
-            return "Διαφορά ενέργειας στο χερσαίο άκρο, (κλασική − πρόγραμμα) / πρόγραμμα: %1 % "
-                   "(όριο %2 %).";
+            return "Διαφορά ενέργειας στο χερσαίο άκρο, (κλασική διασταύρωση − εξισορροπημένη) / "
+                   "εξισορροπημένη: %1 % (όριο %2 %).";
         case ReportText::cross_reason:
             return "%1: δεν εξισορροπήθηκε, %2.";
         case ReportText::conditions_intro_one:
@@ -336,7 +361,7 @@ std::string_view reportText(ReportText text) {
         case ReportText::conditions_unsolved:
             return "Από τις %2 συνθήκες δεν επιλύθηκαν %1, επειδή η εκτέλεση διακόπηκε.";
         case ReportText::heading_condition_figures:
-            return "Μεγέθη ανά συνθήκη";
+            return "Μεγέθη ανά συνθήκη (%1)";
         case ReportText::heading_condition_verdicts:
             return "Κρίσεις των ελέγχων ανά συνθήκη";
         case ReportText::column_condition:

@@ -304,10 +304,6 @@ std::string_view runnerText(RunnerText text) {
             return "why";
         case RunnerText::label_change:
             return "change";
-        case RunnerText::label_program:
-            return "program";
-        case RunnerText::label_classical:
-            return "classical";
         case RunnerText::label_difference:
             return "difference";
         case RunnerText::basis_estimate:
@@ -323,16 +319,35 @@ std::string_view runnerText(RunnerText text) {
         case RunnerText::cross_check_title:
             return "landward head by the classical port formulation";
         case RunnerText::cross_check_rule:
-            return "landward head with X formed from the pipe discharge at each riser (the "
-                   "classical port-flow method) at most the threshold above the landward head "
-                   "as the program marches, with X formed from each riser's own discharge; both "
-                   "marches balanced by bisection on qc until the risers pass Q within 1e-9";
+            return "landward head of the classical cross-check, with X formed from the pipe "
+                   "discharge at each riser (the classical port-flow method), at most the "
+                   "threshold above the balanced (Σq = Q) one, the program's march with X formed "
+                   "from each riser's own discharge; both marches balanced by bisection on qc "
+                   "until the risers pass Q within 1e-9";
         case RunnerText::march_balanced:
             return "balanced in %1 marches: qc %2 m³/s; discharge sum %3 m³/s; landward head "
-                   "%4 m; riser discharges %5 (riser %6) to %7 (riser %8) m³/s; lowest Froude "
-                   "number %9 (riser %10)";
+                   "%4 m; riser discharges %5 (riser %6) to %7 (riser %8) m³/s; Froude numbers "
+                   "%9 (riser %10) to %11 (riser %12)";
         case RunnerText::march_unbalanced:
             return "not balanced after %1 marches: %2";
+        case RunnerText::figures_by_basis_title:
+            return "the design's figures on each basis";
+        case RunnerText::figure_qc:
+            return "discharge of riser 1, qc (m³/s)";
+        case RunnerText::figure_q_sum:
+            return "risers' discharges added up (m³/s)";
+        case RunnerText::figure_landward_head:
+            return "landward head, E of riser N (m)";
+        case RunnerText::figure_q_max:
+            return "largest riser discharge (m³/s)";
+        case RunnerText::figure_q_min:
+            return "smallest riser discharge (m³/s)";
+        case RunnerText::figure_froude_min:
+            return "lowest densimetric Froude number";
+        case RunnerText::figure_froude_max:
+            return "highest densimetric Froude number";
+        case RunnerText::figure_at_riser:
+            return "  at riser";
         case RunnerText::label_remedy:
             return "remedy";
         case RunnerText::sizing_option_alone:

@@ -323,10 +323,6 @@ std::string_view runnerText(RunnerText text) {
             return "αιτία";
         case RunnerText::label_change:
             return "αλλαγή";
-        case RunnerText::label_program:
-            return "πρόγραμμα";
-        case RunnerText::label_classical:
-            return "κλασική";
         case RunnerText::label_difference:
             return "διαφορά";
         case RunnerText::basis_estimate:
@@ -342,15 +338,35 @@ std::string_view runnerText(RunnerText text) {
         case RunnerText::cross_check_title:
             return "ενέργεια στο χερσαίο άκρο με την κλασική μέθοδο των στομίων";
         case RunnerText::cross_check_rule:
-            return "η ενέργεια στο χερσαίο άκρο με το X από την παροχή του αγωγού σε κάθε "
-                   "ανυψωτήρα (η κλασική μέθοδος ροής από στόμια) το πολύ κατά το όριο πάνω από "
-                   "την ενέργεια στο χερσαίο άκρο όπως υπολογίζει το πρόγραμμα, με το X από την "
-                   "παροχή κάθε ανυψωτήρα· και οι δύο υπολογισμοί εξισορροπούνται με διχοτόμηση "
-                   "του qc ώσπου οι ανυψωτήρες να δίνουν το Q με ακρίβεια 1e-9";
+            return "η ενέργεια στο χερσαίο άκρο της κλασικής διασταύρωσης, με το X από την "
+                   "παροχή του αγωγού σε κάθε ανυψωτήρα (η κλασική μέθοδος ροής από στόμια), το "
+                   "πολύ κατά το όριο πάνω από την εξισορροπημένη (Σq = Q), τον υπολογισμό του "
+                   "προγράμματος με το X από την παροχή κάθε ανυψωτήρα· και οι δύο υπολογισμοί "
+                   "εξισορροπούνται με διχοτόμηση του qc ώσπου οι ανυψωτήρες να δίνουν το Q με "
+                   "ακρίβεια 1e-9";
         case RunnerText::march_balanced:
             return "εξισορροπήθηκε σε %1 υπολογισμούς: qc %2 m³/s· άθροισμα παροχών %3 m³/s· "
                    "ενέργεια στο χερσαίο άκρο %4 m· παροχές ανυψωτήρων από %5 (ανυψωτήρας %6) "
-                   "έως %7 (ανυψωτήρας %8) m³/s· μικρότερος αριθμός Froude %9 (ανυψωτήρας %10)";
+                   "έως %7 (ανυψωτήρας %8) m³/s· αριθμοί Froude από %9 (ανυψωτήρας %10) έως %11 "
+                   "(ανυψωτήρας %12)";
+        case RunnerText::figures_by_basis_title:
+            return "οι τιμές του σχεδιασμού σε κάθε βάση";
+        case RunnerText::figure_qc:
+            return "παροχή ανυψωτήρα 1, qc (m³/s)";
+        case RunnerText::figure_q_sum:
+            return "άθροισμα παροχών ανυψωτήρων (m³/s)";
+        case RunnerText::figure_landward_head:
+            return "ενέργεια χερσαίου άκρου, E ανυψωτήρα N (m)";
+        case RunnerText::figure_q_max:
+            return "μέγιστη παροχή ανυψωτήρα (m³/s)";
+        case RunnerText::figure_q_min:
+            return "ελάχιστη παροχή ανυψωτήρα (m³/s)";
+        case RunnerText::figure_froude_min:
+            return "ελάχιστος πυκνομετρικός αριθμός Froude";
+        case RunnerText::figure_froude_max:
+            return "μέγιστος πυκνομετρικός αριθμός Froude";
+        case RunnerText::figure_at_riser:
+            return "  στον ανυψωτήρα";
         case RunnerText::march_unbalanced:
             return "δεν εξισορροπήθηκε σε %1 υπολογισμούς: %2";
         case RunnerText::label_remedy:

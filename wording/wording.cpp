@@ -1,6 +1,7 @@
 #include "thalmuro/wording.h"
 
 #include "catalogues.h"
+#include "phrases.h"
 
 namespace thalmuro {
 namespace {
@@ -172,8 +173,12 @@ std::string basisMeaning(FigureBasis basis, Language language) {
     return language == Language::greek ? greek::basisMeaning(basis) : english::basisMeaning(basis);
 }
 
-std::string landwardHeadLabel(HeadMethod method, Language language) {
-    return language == Language::greek ? greek::headLabel(method) : english::headLabel(method);
+std::string checkBoundText(double bound, const NumberLocale& locale) {
+    return phrases::bound(bound, locale);
+}
+
+std::string landwardHeadLabel(FigureBasis basis, Language language) {
+    return language == Language::greek ? greek::headLabel(basis) : english::headLabel(basis);
 }
 
 std::string dischargeFailureHeading(const DischargeFailure& failure, Language language) {

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -916,8 +917,93 @@ TEST(Cli, ChecksAsText) {
         }
         EXPECT_NE(run.out.find(c.risers + "1; 2; 3; 4; 5; 6; 7; 8; 9; 10; 11; 12; 13; 14\n"),
                   std::string::npos);
-        EXPECT_NE(run.out.find(c.values + "0,0252; 0,02772; 0,02268; "), std::string::npos);
+        EXPECT_NE(run.out.find(c.values + "0,02520; 0,02772; 0,02268; "), std::string::npos);
     }
+}
+
+// Each check's figures in the text with the digits the windows and the calculation report give
+// that quantity (the JSON keeps every digit), each under its basis, as the name of the basis in
+// the text and its key in the JSON; then the figures the bases give side by side.
+TEST(Cli, ChecksGiveEachFigureAtTheReportsPrecisionUnderItsBasis) {
+    const struct {
+        CheckId check;
+        std::string values;  // the worked example, Greek number format
+        std::string basis;   // the JSON's key
+    } cases[] = {
+        {CheckId::froude_min,
+         "12,55; 12,63; 12,85; 13,05; 13,35; 13,84; 14,06; 14,32; 14,67; 14,92; 15,23; 15,60; "
+         "15,75; 15,92",
+         "as_solved"},
+        {CheckId::uniformity, "0,02520; 0,02772; 0,02268; 0,03037; 0,02394; 1,269", "as_solved"},
+        {CheckId::riser_area, "0,14390; 0,26548; 0,542", "as_solved"},
+        {CheckId::pipe_velocity, "0,72; 1,46; 1,50; 1,73; 1,43", "as_solved"},
+        {CheckId::balance_error, "0,37914; 0,35280; 6,95", "as_solved"},
+        {CheckId::landward_head, "0,7090; 0,3341; 0,0798; 1,1230", "as_solved"},
+        {CheckId::skipped_steps, "0", "as_solved"},
+    };
+    const ScratchDir dir;
+    writeBytes(dir / "problem.json", problemJson(workedExampleFile(kGreek), std::nullopt));
+    const CliRun text = runCli(dir, {"--checks", "--locale", "el_GR", "problem.json"});
+    const CliRun greek =
+        runCli(dir, {"--checks", "--language", "el", "--locale", "el_GR", "problem.json"});
+    const CliRun json =
+        runCli(dir, {"--checks", "--format", "json", "--locale", "el_GR", "problem.json"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json printed = nlohmann::json::parse(json.out);
+    const std::vector<CheckResult> checks = checksDirectly(workedExampleFile(kGreek), kGreek);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(nameOf(c.check));
+        const std::string name(nameOf(c.check));
+        const std::size_t start = text.out.find("\n" + name + ": ");
+        ASSERT_NE(start, std::string::npos);
+        const std::string block = text.out.substr(start, text.out.find("\n\n", start + 1) - start);
+        EXPECT_NE(block.find("\n  basis:     as solved\n  values:    " + c.values + "\n"),
+                  std::string::npos)
+            << block;
+        EXPECT_NE(greek.out.find("\n  βάση:       ως επιλύθηκε\n  τιμές:      " + c.values + "\n"),
+                  std::string::npos);
+        const nlohmann::json& check = printed["checks"][static_cast<std::size_t>(c.check)];
+        EXPECT_EQ(check["name"], name);
+        EXPECT_EQ(check["basis"], c.basis);
+        EXPECT_EQ(check["values"].get<std::vector<double>>(),
+                  checkValues(checks[static_cast<std::size_t>(c.check)]));
+    }
+    // The bounds as the rules write them.
+    EXPECT_NE(text.out.find("\n  threshold: from 1/3 to 2/3\n"), std::string::npos) << text.out;
+
+    // Side by side: as solved (the Solve's qc and Qcalc), balanced and classical (both adding up
+    // to Q), each column under its basis's name, each object under its basis's key.
+    const CrossCheck cross = crossCheck(workedExampleFile(kGreek), kGreek);
+    for (const char* line :
+         {"\n                                      as solved  balanced (Σq = Q)  classical "
+          "cross-check\n",
+          "\n  discharge of riser 1, qc (m³/s)     0,02394    0,02219            0,02418\n",
+          "\n  risers' discharges added up (m³/s)  0,37914    0,35280            0,35280\n",
+          "\n  landward head, E of riser N (m)     1,1230     0,9775             1,1057\n",
+          "\n  highest densimetric Froude number   15,92      14,86              14,66\n"
+          "    at riser                          14         14                 12\n"}) {
+        EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+    }
+    const nlohmann::json& bases = printed["figures_by_basis"];
+    ASSERT_EQ(bases.size(), 3u);
+    const MarchSummary* marches[] = {nullptr, &cross.program, &cross.classical};
+    const char* keys[] = {"as_solved", "balanced", "classical"};
+    for (std::size_t b = 0; b < 3; ++b) {
+        SCOPED_TRACE(keys[b]);
+        EXPECT_EQ(bases[b]["basis"], keys[b]);
+        if (marches[b] == nullptr) continue;
+        EXPECT_EQ(bases[b]["landward_head"].get<double>(), marches[b]->landward_head);
+        EXPECT_EQ(bases[b]["froude_max"].get<double>(), marches[b]->froude_max);
+        EXPECT_EQ(bases[b]["riser_froude_max"], marches[b]->riser_froude_max);
+    }
+    SharedState state;
+    const SolveOutcome solved = Solve(workedExampleFile(kGreek), state, kGreek);
+    EXPECT_EQ(bases[0]["qc"].get<double>(), solved.balance.qc);
+    EXPECT_EQ(bases[0]["q_sum"].get<double>(), solved.balance.qcalc);
+    EXPECT_EQ(bases[0]["landward_head"].get<double>(), state.results.specific_energy[13]);
+    EXPECT_EQ(printed["cross_check"]["program"]["basis"], "balanced");
+    EXPECT_EQ(printed["cross_check"]["classical"]["basis"], "classical");
 }
 
 // A bell-mouthed design at start-up flow: the text tells once, before the checks, which risers
@@ -950,13 +1036,13 @@ TEST(Cli, ChecksAtStartUpFlowOfABellMouthDesign) {
           "\n  change: fewer risers or smaller riser diameters (more head for the same flow), or "
           "a higher flow\n\nfroude_min: ",
           "  verdict:   warning\n  basis:     estimate: each riser's share Q/N, without the "
-          "march\n  values:    0,524228455108491; ",
+          "march\n  values:    0,52; ",
           "\nuniformity: "}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(run.out.find("substitution"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  program:    not balanced after 1 marches: at qc = 0,001 m³/s the "
-                           "discharge of risers 2 to 5 could not be computed"),
+    EXPECT_NE(run.out.find("  balanced (Σq = Q):     not balanced after 1 marches: at qc = 0,001 "
+                           "m³/s the discharge of risers 2 to 5 could not be computed"),
               std::string::npos)
         << run.out;
 }
@@ -1007,7 +1093,7 @@ TEST(Cli, ChecksAsJson) {
         EXPECT_EQ(p["lower"].is_null(), !info.lower);
         EXPECT_EQ(p["upper"].is_null(), !info.upper);
         EXPECT_EQ(p["verdict"], std::string(nameOf(check.verdict)));
-        EXPECT_EQ(p["basis"], std::string(nameOf(check.basis)));
+        EXPECT_EQ(p["basis"], check.basis == VerdictBasis::estimate ? "estimate" : "as_solved");
         EXPECT_TRUE(p["discharge_failure"].is_null());
         EXPECT_EQ(p["values"].get<std::vector<double>>(), checkValues(check));
         EXPECT_EQ(p["risers"].get<std::vector<int>>(), check.risers);
@@ -1043,20 +1129,22 @@ TEST(Cli, ChecksEndWithTheCrossCheck) {
         ASSERT_NE(start, std::string::npos) << text.out;
         EXPECT_LT(text.out.find("\nskipped_steps: "), start);
         const std::string block = text.out.substr(start + 2);
-        EXPECT_NE(block.find("\n  verdict:    " +
+        EXPECT_NE(block.find("\n  verdict:               " +
                              verdictInText(expected.verdict, Language::english) + "\n"),
                   std::string::npos)
             << block;
-        const std::string difference = expected.head_difference
-                                           ? formatGeneral(*expected.head_difference, kGreek) + " %"
-                                           : "-";
-        EXPECT_NE(block.find("\n  difference: " + difference + "\n"), std::string::npos) << block;
-        for (const auto& [label, march] :
-             {std::pair{"program:    ", expected.program}, {"classical:  ", expected.classical}}) {
+        const std::string difference =
+            expected.head_difference
+                ? formatPattern(*expected.head_difference, "0.00", kGreek) + " %"
+                : "-";
+        EXPECT_NE(block.find("\n  difference:            " + difference + "\n"), std::string::npos)
+            << block;
+        for (const auto& [label, march] : {std::pair{"balanced (Σq = Q):     ", expected.program},
+                                           {"classical cross-check: ", expected.classical}}) {
             const std::string line =
                 march.balanced
                     ? "balanced in " + std::to_string(march.marches) + " marches: qc " +
-                          formatGeneral(march.qc, kGreek) + " m³/s;"
+                          formatPattern(march.qc, "0.00000", kGreek) + " m³/s;"
                     : "not balanced after " + std::to_string(march.marches) +
                           " marches: " + wordMarchReason(march, Language::english, kGreek) + "\n";
             EXPECT_NE(block.find("\n  " + std::string(label) + line), std::string::npos) << block;
@@ -1077,10 +1165,11 @@ TEST(Cli, ChecksEndWithTheCrossCheck) {
             EXPECT_EQ(printed["head_difference"].get<double>(), *expected.head_difference);
         }
         EXPECT_EQ(printed["summary"], wordCrossCheckSummary(expected, Language::english));
-        for (const auto& [key, march] :
-             {std::pair{"program", expected.program}, {"classical", expected.classical}}) {
+        for (const auto& [key, basis, march] : {std::tuple{"program", "balanced", expected.program},
+                                                {"classical", "classical", expected.classical}}) {
             SCOPED_TRACE(key);
             const nlohmann::json& p = printed[key];
+            EXPECT_EQ(p["basis"], basis);
             EXPECT_EQ(p["balanced"], march.balanced);
             EXPECT_EQ(p["reason"].is_null(), march.balanced);
             if (!march.balanced) {
@@ -1095,6 +1184,8 @@ TEST(Cli, ChecksEndWithTheCrossCheck) {
             EXPECT_EQ(p["riser_q_min"], march.riser_q_min);
             EXPECT_EQ(p["froude_min"].get<double>(), march.froude_min);
             EXPECT_EQ(p["riser_froude_min"], march.riser_froude_min);
+            EXPECT_EQ(p["froude_max"].get<double>(), march.froude_max);
+            EXPECT_EQ(p["riser_froude_max"], march.riser_froude_max);
             EXPECT_EQ(p["marches"], march.marches);
         }
     }
@@ -1263,8 +1354,11 @@ std::set<std::string> latinWords(const std::string& text, const std::set<std::st
 
 // The characters of `text` in the Greek blocks of Unicode, the symbol Δρ/ρ left out.
 std::string greekLetters(std::string text) {
-    for (std::size_t at; (at = text.find("Δρ/ρ")) != std::string::npos;)
-        text.erase(at, std::string("Δρ/ρ").size());
+    // Symbols: the density difference, and the sum of the riser discharges in a basis's name.
+    for (const std::string symbol : {"Δρ/ρ", "Σq"}) {
+        for (std::size_t at; (at = text.find(symbol)) != std::string::npos;)
+            text.erase(at, symbol.size());
+    }
     std::string found;
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -1308,9 +1402,9 @@ TEST(Cli, EachLanguageInItsOwnWordsAndOneNumberFormat) {
     std::set<std::string> kept{"thalmuro", "cli", "language", "el", "en", "locale", "max", "passes",
                                "checks", "format", "text", "json", "conditions", "txt", "Text1",
                                "Text2", "Text4", "Text5", "Text6", "Manning", "Froude", "Fr",
-                               "Qcalc", "qc", "Cd", "cross_check", "discharge_failure", "Fischer",
-                               "Mixing", "in", "Inland", "and", "Coastal", "Waters", "Rawn",
-                               "Bowerman", "Brooks", "Abraham", "drho",
+                               "Qcalc", "qc", "Cd", "cross_check", "discharge_failure",
+                               "figures_by_basis", "Fischer", "Mixing", "in", "Inland", "and",
+                               "Coastal", "Waters", "Rawn", "Bowerman", "Brooks", "Abraham", "drho",
                                // the user's own texts, quoted: a file's name, a wrong value
                                "absent", "xml",
                                // the riser sizing's goals, by name

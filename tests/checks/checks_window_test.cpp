@@ -207,9 +207,10 @@ class ChecksWindowTest : public QObject {
         QCOMPARE(table->item(checkRow("uniformity"), kValuesColumn)->text(),
                  QString("Δεν υπολογίστηκε η παροχή των ανυψωτήρων 2–5"));
         const QString crossCheck = control<QLabel>(window, "diastavrosi_diafora")->text();
-        QVERIFY2(crossCheck.contains("\nΠρόγραμμα: Δεν υπολογίστηκε η παροχή των ανυψωτήρων 2–5 "
-                                     "με παροχή ανυψωτήρα 1 qc = 0,00100 m³/s (X = "),
-                 qPrintable(crossCheck));
+        QVERIFY2(
+            crossCheck.contains("\nεξισορροπημένη (Σq = Q): Δεν υπολογίστηκε η παροχή των "
+                                "ανυψωτήρων 2–5 με παροχή ανυψωτήρα 1 qc = 0,00100 m³/s (X = "),
+            qPrintable(crossCheck));
 
         form1().showProblem(thalmuro::workedExample(thalmuro::NumberLocale::greek()));
         solveWorkedExample(false);
@@ -426,31 +427,35 @@ class ChecksWindowTest : public QObject {
             << Language::greek << Design::workedExample << Verdict::warning
             << QString(
                    "⚠ 3 προειδοποιήσεις: Μέγιστος πυκνομετρικός αριθμός Froude, Ομοιομορφία "
-                   "παροχών ανυψωτήρων, Σφάλμα ισοζυγίου παροχών · Διασταύρωση: "
-                   "προειδοποίηση, η κλασική μέθοδος στομίων δίνει ενέργεια χερσαίου άκρου "
-                   "μεγαλύτερη κατά περισσότερο από 5 %")
+                   "παροχών ανυψωτήρων, Σφάλμα ισοζυγίου παροχών (τιμές ως επιλύθηκε) · "
+                   "Διασταύρωση: προειδοποίηση, η κλασική διασταύρωση δίνει ενέργεια χερσαίου "
+                   "άκρου μεγαλύτερη κατά περισσότερο από 5 % από την εξισορροπημένη (Σq = Q)")
             << QString(
                    "Αντιμετώπιση:\n• Μέγιστος πυκνομετρικός αριθμός Froude: Μεγαλύτερες "
                    "διάμετροι ανυψωτήρων ή περισσότεροι ανυψωτήρες φέρνουν τον αριθμό Froude "
                    "μέσα στο νομογράφημα· αλλιώς η αραίωση εκτιμάται με άλλη μέθοδο "
                    "(νομογράφημα του Abraham).")
-            << QStringList{"Ενέργεια χερσαίου άκρου — μέθοδος προγράμματος",
-                           "Ενέργεια χερσαίου άκρου — κλασική μέθοδος στομίων"};
+            << QStringList{"Ενέργεια χερσαίου άκρου, ως επιλύθηκε",
+                           "Ενέργεια χερσαίου άκρου, εξισορροπημένη (Σq = Q)",
+                           "Ενέργεια χερσαίου άκρου, κλασική διασταύρωση"};
         QTest::newRow("English, worked example")
             << Language::english << Design::workedExample << Verdict::warning
             << QString(
                    "⚠ 3 warnings: Largest densimetric Froude number, Uniformity of the riser "
-                   "discharges, Discharge balance error · Cross-check: warning, the classical "
-                   "port formulation gives a landward head more than 5 % higher")
+                   "discharges, Discharge balance error (figures as solved) · Cross-check: "
+                   "warning, the classical cross-check gives a landward head more than 5 % above "
+                   "the balanced (Σq = Q) one")
             << QString(
                    "Remedy:\n• Largest densimetric Froude number: Larger riser diameters or "
                    "more risers bring the Froude number back within the nomograph; otherwise "
                    "estimate the dilution by another method (Abraham's nomograph).")
-            << QStringList{"Landward head, program's march",
-                           "Landward head, classical port formulation"};
+            << QStringList{"Landward head, as solved", "Landward head, balanced (Σq = Q)",
+                           "Landward head, classical cross-check"};
         QTest::newRow("Greek, without risers")
             << Language::greek << Design::withoutRisers << Verdict::warning
-            << QString("⚠ 1 προειδοποίηση: Βήματα που παραλείφθηκαν · Δεν κρίνονται: ")
+            << QString(
+                   "⚠ 1 προειδοποίηση: Βήματα που παραλείφθηκαν (τιμές ως επιλύθηκε) · Δεν "
+                   "κρίνονται: ")
             << QString(
                    "Αντιμετώπιση:\n• Βήματα που παραλείφθηκαν: Διορθώστε τα πλαίσια και τις "
                    "γραμμές που ονομάζουν τα βήματα που παραλείφθηκαν και επιλύστε ξανά "
@@ -486,11 +491,69 @@ class ChecksWindowTest : public QObject {
         QCOMPARE(crossHeads->isHidden(), heads.isEmpty());
         if (!heads.isEmpty()) {
             const QRegularExpression labelled(
-                QStringLiteral("^%1: [0-9,.]+ m   ·   %2: [0-9,.]+ m$")
-                    .arg(QRegularExpression::escape(heads[0]),
-                         QRegularExpression::escape(heads[1])));
+                QStringLiteral("^%1: [0-9,.]+ m   ·   %2: [0-9,.]+ m   ·   %3: [0-9,.]+ m$")
+                    .arg(QRegularExpression::escape(heads[0]), QRegularExpression::escape(heads[1]),
+                         QRegularExpression::escape(heads[2])));
             QVERIFY2(labelled.match(crossHeads->text()).hasMatch(), qPrintable(crossHeads->text()));
         }
+    }
+
+    // The design's figures on each basis side by side, each column under the name of its basis:
+    // the Solve's (whose risers pass Qcalc), the program's march balanced to Q and the classical
+    // one; the checks' figures under the name of theirs, the balance error beside the report
+    // file's rounded, unsigned figure.
+    void figuresOnEachBasis_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("bases");
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("Greek") << Language::greek
+                               << QStringList{"ως επιλύθηκε", "εξισορροπημένη (Σq = Q)",
+                                              "κλασική διασταύρωση"}
+                               << "Τιμές (ως επιλύθηκε)"
+                               << "\nΤο αρχείο αποτελεσμάτων γράφει e= 7,1 %, στρογγυλευμένο "
+                                  "και χωρίς πρόσημο";
+        QTest::newRow("English") << Language::english
+                                 << QStringList{"as solved", "balanced (Σq = Q)",
+                                                "classical cross-check"}
+                                 << "Values (as solved)"
+                                 << "\nThe results report file writes e= 7,1 %, rounded and "
+                                    "without its sign";
+    }
+    void figuresOnEachBasis() {
+        QFETCH(Language, language);
+        QFETCH(QStringList, bases);
+        QFETCH(QString, values);
+        QFETCH(QString, reported);
+        thalmuro::setInterfaceLanguage(language);
+        ChecksWindow* window = openAfter(Design::workedExample);
+        auto* checks = control<QTableWidget>(window, "pinakas_elegxon");
+        QCOMPARE(checks->horizontalHeaderItem(kValuesColumn)->text(), values);
+        QVERIFY2(checks->item(checkRow("balance_error"), kValuesColumn)->text().endsWith(reported),
+                 qPrintable(checks->item(checkRow("balance_error"), kValuesColumn)->text()));
+
+        auto* table = control<QTableWidget>(window, "diastavrosi");
+        QCOMPARE(table->columnCount(), 3);
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(table->horizontalHeaderItem(column)->text(), bases[column]);
+        const thalmuro::NumberLocale greek = thalmuro::NumberLocale::greek();
+        const thalmuro::DiffuserInput problem = thalmuro::workedExample(greek);
+        const thalmuro::CrossCheck cross = thalmuro::crossCheck(problem, greek);
+        const thalmuro::DiffuserResults& solved = program_->state().results;
+        const auto figure = [&](double value, const char* pattern) {
+            return QString::fromStdString(thalmuro::formatPattern(value, pattern, greek));
+        };
+        // The rows: E of riser N, qc, the discharges added up, ..., the highest Froude number.
+        const double heads[] = {solved.specific_energy[13], cross.program.landward_head,
+                                cross.classical.landward_head};
+        const double sums[] = {0.3791407690952623, cross.program.q_sum, cross.classical.q_sum};
+        for (int column = 0; column < 3; ++column) {
+            QCOMPARE(table->item(0, column)->text(), figure(heads[column], "0.0000"));
+            QCOMPARE(table->item(2, column)->text(), figure(sums[column], "0.00000"));
+        }
+        QCOMPARE(table->item(2, 1)->text(), QString("0,35280"));
+        QVERIFY(table->item(6, 0)->text().startsWith(figure(solved.froude[13], "0.00")));
+        QVERIFY(table->item(6, 2)->text().startsWith(figure(cross.classical.froude_max, "0.00")));
     }
 
     // In each language the window shows no text of the other, whatever it shows: the checks,
@@ -563,8 +626,8 @@ class ChecksWindowTest : public QObject {
                  QString("Largest pipe velocity of every section ≥ 0,8 m/s"));
         QVERIFY(control<QLabel>(window, "diastavrosi_diafora")
                     ->text()
-                    .contains("\nProgram: The discharge of risers 2–5 was not computed with the "
-                              "riser 1 discharge qc = 0,00100 m³/s (X = "));
+                    .contains("\nbalanced (Σq = Q): The discharge of risers 2–5 was not "
+                              "computed with the riser 1 discharge qc = 0,00100 m³/s (X = "));
         QCOMPARE(control<QLabel>(tab, "katastasi")->text(), QString("All 3 conditions solved."));
 
         thalmuro::setInterfaceLanguage(Language::greek);

@@ -530,12 +530,28 @@ TEST(CalculationReport, GivesTheLoadingShaftHeadWhenItsFiguresAreGiven) {
         const DiffuserResults& r = sources.state.results;
         EXPECT_TRUE(saysInAParagraph(
             report, "E(N) = " + formatPattern(r.specific_energy[13], "0.0000", kGreek)));
+        // The landward head on each basis, each under its name.
+        const MarchSummary balanced = crossCheck(sources.problem, kGreek).program;
+        EXPECT_TRUE(saysInAParagraph(
+            report, landwardHeadLabel(FigureBasis::as_solved, Language::greek) + ": " +
+                        formatPattern(r.specific_energy[13], "0.0000", kGreek) + " m\n" +
+                        landwardHeadLabel(FigureBasis::balanced, Language::greek) + ": " +
+                        formatPattern(balanced.landward_head, "0.0000", kGreek) + " m"));
         if (c.computed) {
             const Num head = loadingShaftHead(r, c.shaft->length, c.shaft->depth, kGreek);
             ASSERT_TRUE(head.ok());
             EXPECT_TRUE(saysInAParagraph(
                 report, reportText(ReportText::shaft_head, Language::greek,
-                                   {"850", "12,5", formatPattern(head.value(), "0.000", kGreek)})));
+                                   {"850", "12,5", formatPattern(head.value(), "0.000", kGreek),
+                                    basisName(FigureBasis::as_solved, Language::greek)})));
+            // The same formula on the store of the march balanced to Q.
+            const Num onBalanced = loadingShaftHead(solveBalanced(sources.problem, kGreek).results,
+                                                    c.shaft->length, c.shaft->depth, kGreek);
+            ASSERT_TRUE(onBalanced.ok());
+            EXPECT_TRUE(saysInAParagraph(
+                report, reportText(ReportText::shaft_head_balanced, Language::greek,
+                                   {formatPattern(onBalanced.value(), "0.000", kGreek),
+                                    basisName(FigureBasis::balanced, Language::greek)})));
         } else if (c.shaft) {
             EXPECT_TRUE(saysInAParagraph(report, reportText(ReportText::shaft_head_unknown,
                                                             Language::greek, {"850 m", "12,5"})));
@@ -543,6 +559,58 @@ TEST(CalculationReport, GivesTheLoadingShaftHeadWhenItsFiguresAreGiven) {
             EXPECT_TRUE(
                 saysInAParagraph(report, reportText(ReportText::shaft_not_given, Language::greek)));
         }
+    }
+}
+
+// An optimised Solve whose first pass is already below Q stops there: the report says by how
+// much Q is missed, quotes the report file's rounded and unsigned e beside the signed one, and
+// gives the loading shaft's head on both bases with a note on their difference. The figures'
+// headings name their basis.
+TEST(CalculationReport, SaysWhenTheSolveLeavesQUnreached) {
+    DiffuserInput problem = workedExample(kGreek);
+    problem.flow_mode = FlowMode::optimised;
+    problem.total_discharge = "0,25";
+    for (SectionRow& row : problem.rows) {
+        if (row.first_riser.empty()) continue;
+        row.pipe_diameter = "0,5";
+        row.elevation_step = "0";
+    }
+    for (const Language language : {Language::greek, Language::english}) {
+        SCOPED_TRACE(language == Language::greek ? "el" : "en");
+        const auto say = [language](ReportText text, std::vector<std::string> arguments = {}) {
+            return reportText(text, language, arguments);
+        };
+        ReportSources sources = solved(problem, language, kGreek);
+        sources.shaft = ShaftFigures{"850", "12,5"};
+        const CalculationReport report = calculationReport(sources);
+        const double qcalc = sources.outcome.balance.qcalc;
+        const std::optional<double> shortfall = qShortfall(0.25, qcalc);
+        ASSERT_TRUE(shortfall);
+        EXPECT_GT(*shortfall, 2.0);
+        EXPECT_TRUE(saysInAParagraph(report, say(ReportText::method_q_unreached,
+                                                 {formatPattern(*shortfall, "0.0", kGreek)})));
+        const Num reported = reportedBalanceError(qcalc, 0.25, kGreek);
+        ASSERT_TRUE(reported.ok());
+        EXPECT_TRUE(saysInAParagraph(report, say(ReportText::method_error_reported,
+                                                 {formatGeneral(reported.value(), kGreek)})));
+        EXPECT_TRUE(
+            saysInAParagraph(report, say(ReportText::shaft_q_unreached,
+                                         {formatPattern(qcalc, "0.00000", kGreek),
+                                          formatPattern(*shortfall, "0.0", kGreek), "0,25"})));
+        const Num asSolved = loadingShaftHead(sources.state.results, "850", "12,5", kGreek);
+        const Num balanced =
+            loadingShaftHead(solveBalanced(problem, kGreek).results, "850", "12,5", kGreek);
+        ASSERT_TRUE(asSolved.ok() && balanced.ok());
+        const double difference = (balanced.value() - asSolved.value()) / asSolved.value() * 100;
+        ASSERT_GT(difference, kBasisDifferenceLimit);
+        EXPECT_TRUE(saysInAParagraph(report, say(ReportText::shaft_heads_differ,
+                                                 {formatPattern(difference, "0.0", kGreek)})));
+        const std::string asSolvedName = basisName(FigureBasis::as_solved, language);
+        for (const ReportText heading : {ReportText::heading_results, ReportText::heading_charts})
+            EXPECT_TRUE(hasHeading(report, say(heading, {asSolvedName})));
+        const ReportTable* checks = tableHeaded(report, say(ReportText::column_check));
+        ASSERT_NE(checks, nullptr);
+        EXPECT_EQ(checks->headings.back(), say(ReportText::column_result, {asSolvedName}));
     }
 }
 
@@ -571,21 +639,33 @@ TEST(CalculationReport, AddsTheCrossCheckAndTheConditionsWhenGiven) {
         EXPECT_TRUE(hasHeading(report, say(ReportText::heading_cross_check)));
         EXPECT_TRUE(hasHeading(report, say(ReportText::heading_conditions)));
 
-        // The marches side by side: the table of three columns, a quantity and the two marches.
+        // The bases side by side: a quantity, then the figures as solved, balanced and
+        // classical, each column headed by the name of its basis.
         const ReportTable* side = nullptr;
         for (const ReportTable* table : blocksOf<ReportTable>(report)) {
-            if (table->headings.size() == 3 &&
+            if (table->headings.size() == 4 &&
                 table->headings[0] == say(ReportText::column_quantity))
                 side = table;
         }
         ASSERT_NE(side, nullptr);
-        ASSERT_EQ(side->rows.size(), 5u);
-        EXPECT_EQ(side->rows[0][1], formatPattern(cross.program.landward_head, "0.0000", kGreek));
-        EXPECT_EQ(side->rows[0][2], formatPattern(cross.classical.landward_head, "0.0000", kGreek));
+        EXPECT_EQ(side->headings,
+                  (std::vector<std::string>{say(ReportText::column_quantity),
+                                            basisName(FigureBasis::as_solved, language),
+                                            basisName(FigureBasis::balanced, language),
+                                            basisName(FigureBasis::classical, language)}));
+        ASSERT_EQ(side->rows.size(), 7u);
+        const DiffuserResults& r = sources.state.results;
+        EXPECT_EQ(side->rows[0][1], formatPattern(r.specific_energy[13], "0.0000", kGreek));
+        EXPECT_EQ(side->rows[0][2], formatPattern(cross.program.landward_head, "0.0000", kGreek));
+        EXPECT_EQ(side->rows[0][3], formatPattern(cross.classical.landward_head, "0.0000", kGreek));
+        EXPECT_EQ(side->rows[2][1],
+                  formatPattern(sources.outcome.balance.qcalc, "0.00000", kGreek));
         EXPECT_TRUE(saysInAParagraph(report, wordCrossCheckSummary(cross, language, kGreek)));
-        EXPECT_TRUE(saysInAParagraph(report, landwardHeadLabel(HeadMethod::classical, language)));
+        EXPECT_TRUE(saysInAParagraph(report, landwardHeadLabel(FigureBasis::classical, language)));
 
         EXPECT_TRUE(saysInAParagraph(report, say(ReportText::conditions_unsolved, {"1", "5"})));
+        EXPECT_TRUE(hasHeading(report, say(ReportText::heading_condition_figures,
+                                           {basisName(FigureBasis::as_solved, language)})));
         std::vector<const ReportTable*> conditions;
         for (const ReportTable* table : blocksOf<ReportTable>(report)) {
             if (!table->headings.empty() &&

@@ -1,5 +1,7 @@
 // The loading-shaft window Form6 driven through its boxes and its button. The head itself is
-// the engine's (tested there); these tests check what the window reads and where it writes.
+// the engine's (tested there); these tests check what the window reads and where it writes, and
+// the head on each basis it gives below the original controls.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -9,6 +11,8 @@
 #include "loading_shaft_window.h"
 #include "shown_texts.h"
 #include "thalmuro/engine.h"
+#include "thalmuro/wording.h"
+#include "twips.h"
 
 Q_DECLARE_METATYPE(thalmuro::Language)
 
@@ -39,6 +43,8 @@ class LoadingShaftWindowTest : public QObject {
     void headIntoText3_data();
     void headIntoText3();
     void readsTheStoreAtEachClick();
+    void headOnEachBasis_data();
+    void headOnEachBasis();
     void controlsInTheirOrder();
     void oneWindowThatStartsAfreshWhenReopened();
     void eachLanguageAlone_data();
@@ -141,11 +147,101 @@ void LoadingShaftWindowTest::readsTheStoreAtEachClick() {
     QCOMPARE(box(&window, 3)->text(), before);
 }
 
+// The worked example on a level bed with a 0,5 m pipe throughout, at Q = 0,25 m³/s with the
+// discharge optimised: the first pass already passes less than Q, so the optimised mode stops
+// there, some 2 % short of Q.
+DiffuserInput shortOfQ() {
+    DiffuserInput in = workedExample(NumberLocale::greek());
+    in.flow_mode = FlowMode::optimised;
+    in.total_discharge = "0,25";
+    for (SectionRow& row : in.rows) {
+        if (row.first_riser.empty()) continue;
+        row.pipe_diameter = "0,5";
+        row.elevation_step = "0";
+    }
+    return in;
+}
+
+// Below the original controls the head on each basis, each under its name: the head of Text3 as
+// solved, the same formula on the store of the march balanced to Q (once the program has handed
+// the window the design solved), and a note when the two differ by more than 1 % or the Solve
+// left Q unreached.
+void LoadingShaftWindowTest::headOnEachBasis_data() {
+    QTest::addColumn<bool>("design");        // the program has handed the design on
+    QTest::addColumn<bool>("shortOfQ");      // the design whose Solve leaves Q unreached
+    QTest::addColumn<QStringList>("notes");  // what the note says, in order; none: hidden
+    QTest::newRow("worked example") << true << false
+                                    << QStringList{
+                                           "Διαφορά φορτίων: («εξισορροπημένη (Σq = Q)» − «ως "
+                                           "επιλύθηκε») / «ως επιλύθηκε» = -"};
+    QTest::newRow("Q unreached")
+        << true << true
+        << QStringList{
+               "Διαφορά φορτίων: («εξισορροπημένη (Σq = Q)» − «ως επιλύθηκε») / «ως "
+               "επιλύθηκε» = ",
+               "Η Επίλυση δεν έφτασε την Q: Qcalc = 0,24474 m³/s, 2,1 % κάτω από Q = "
+               "0,25 m³/s· το φορτίο «ως επιλύθηκε» αφορά αυτή τη μικρότερη παροχή, το "
+               "«εξισορροπημένη (Σq = Q)» την Q."};
+    QTest::newRow("no design handed on") << false << false << QStringList{};
+}
+
+void LoadingShaftWindowTest::headOnEachBasis() {
+    QFETCH(bool, design);
+    QFETCH(bool, shortOfQ);
+    QFETCH(QStringList, notes);
+    const NumberLocale greek = NumberLocale::greek();
+    const DiffuserInput problem = shortOfQ ? thalmuro::shortOfQ() : workedExample(greek);
+    SharedState state;
+    const SolveOutcome outcome = Solve(problem, state, greek);
+    LoadingShaftWindow window(state.results, greek);
+    if (design) window.setSolvedDesign(problem, outcome);
+    window.show();
+    const auto shown = [&](const char* name) {
+        return window.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(shown("fortio_os_epilythike"), QString());
+    calculate(&window, QStringLiteral("125"), QStringLiteral("2"));
+
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label_os_epilythike"))->text(),
+             QString::fromStdString(basisName(FigureBasis::as_solved, Language::greek)) + ":");
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label_exisorropimeno"))->text(),
+             QString::fromStdString(basisName(FigureBasis::balanced, Language::greek)) + ":");
+    QCOMPARE(shown("fortio_os_epilythike"), box(&window, 3)->text());
+    const Num balanced = loadingShaftHead(solveBalanced(problem, greek).results, "125", "2", greek);
+    QVERIFY(balanced.ok());
+    QCOMPARE(shown("fortio_exisorropimeno"),
+             design ? QString::fromStdString(formatPattern(balanced.value(), "0.000", greek))
+                    : QStringLiteral("—"));
+    auto* note = window.findChild<QLabel*>(QStringLiteral("simeiosi_fortiou"));
+    QCOMPARE(note->isHidden(), notes.isEmpty());
+    const QStringList lines = note->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), notes.size());
+    for (int i = 0; i < notes.size(); ++i)
+        QVERIFY2(lines[i].startsWith(notes[i]), qPrintable(lines[i]));
+}
+
 void LoadingShaftWindowTest::controlsInTheirOrder() {
     LoadingShaftWindow window(workedResults(), NumberLocale::greek());
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral("ΦΡΕΑΤΙΟ ΦΟΡΤΙΣΗΣ"));
-    QCOMPARE(window.size(), QSize(308, 374));
+    // The window grows downward for the heads on each basis; the original controls keep their
+    // places and sizes.
+    QCOMPARE(window.size(), QSize(308, 550));
+    const struct {
+        const char* name;
+        TwipsRect place;
+    } original[] = {
+        {"Label1", {120, 120, 3975, 495}},    {"Label2", {480, 840, 3375, 375}},
+        {"Label3", {120, 1320, 1695, 255}},   {"Text1", {2040, 1320, 1215, 375}},
+        {"Label4", {120, 1920, 1575, 855}},   {"Text2", {2040, 2040, 1215, 375}},
+        {"Command1", {120, 3120, 1215, 495}}, {"Label5", {120, 4080, 1455, 1095}},
+        {"Text3", {1920, 4320, 1695, 615}},
+    };
+    for (const auto& control : original) {
+        QWidget* widget = window.findChild<QWidget*>(QString::fromLatin1(control.name));
+        QVERIFY2(widget, control.name);
+        QCOMPARE(widget->geometry(), twipsToPixels(control.place));
+    }
     QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 255, 192));
     for (int i = 1; i <= 3; ++i)
         QCOMPARE(box(&window, i)->text(), QString());
@@ -158,7 +254,9 @@ void LoadingShaftWindowTest::controlsInTheirOrder() {
         widget = widget->nextInFocusChain();
     } while (widget != box(&window, 1));
     QCOMPARE(order, (QStringList{QStringLiteral("Text1"), QStringLiteral("Text2"),
-                                 QStringLiteral("Command1"), QStringLiteral("Text3")}));
+                                 QStringLiteral("Command1"), QStringLiteral("Text3"),
+                                 QStringLiteral("fortio_os_epilythike"),
+                                 QStringLiteral("fortio_exisorropimeno")}));
 }
 
 void LoadingShaftWindowTest::oneWindowThatStartsAfreshWhenReopened() {

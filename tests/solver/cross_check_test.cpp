@@ -286,7 +286,9 @@ TEST(CrossCheck, VerdictAtTheLimit) {
         EXPECT_GT(*check.head_difference, c.lowest);
         EXPECT_LE(*check.head_difference, c.highest);
         EXPECT_EQ(check.verdict, c.verdict);
-        EXPECT_EQ(summary.rfind("E of riser 14 = ", 0), 0u) << summary;
+        EXPECT_EQ(summary.rfind("E of riser 14: ", 0), 0u) << summary;
+        EXPECT_NE(summary.find(" m classical cross-check against "), std::string::npos) << summary;
+        EXPECT_NE(summary.find(" m balanced (Σq = Q), "), std::string::npos) << summary;
         EXPECT_NE(summary.find(c.words), std::string::npos) << summary;
     }
 }

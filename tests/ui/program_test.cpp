@@ -177,6 +177,40 @@ class ProgramTest : public QObject {
         control<QAction>(&form1, "about")->trigger();
         QCOMPARE(modalName, QString("Form5"));
     }
+
+    // The loading-shaft window has the design of the last Solve from the program, opened
+    // before or after it: beside the head as solved it gives the head on that design's march
+    // balanced to Q.
+    void shaftWindowHasTheDesignSolved() {
+        const thalmuro::NumberLocale greek = thalmuro::NumberLocale::greek();
+        Program program(greek);
+        program.start();
+        thalmuro::MainWindow& form1 = program.mainWindow();
+        const thalmuro::DiffuserInput first = thalmuro::workedExample(greek);
+        solve(form1, first);
+        control<QPushButton>(&form1, "Command3")->click();
+        thalmuro::LoadingShaftWindow* shaft = program.loadingShaftWindow();
+        QVERIFY(shaft);
+        control<QLineEdit>(shaft, "Text1")->setText("125");
+        control<QLineEdit>(shaft, "Text2")->setText("2");
+        const auto balancedHead = [&](const thalmuro::DiffuserInput& problem) {
+            const thalmuro::BalancedSolution balanced = thalmuro::solveBalanced(problem, greek);
+            const thalmuro::Num head =
+                thalmuro::loadingShaftHead(balanced.results, "125", "2", greek);
+            return balanced.summary.balanced && head.ok()
+                       ? QString::fromStdString(
+                             thalmuro::formatPattern(head.value(), "0.000", greek))
+                       : QString();
+        };
+        thalmuro::DiffuserInput second = first;
+        second.total_discharge = "0,3";
+        for (const thalmuro::DiffuserInput& problem : {first, second}) {
+            if (&problem != &first) solve(form1, problem);
+            control<QPushButton>(shaft, "Command1")->click();
+            QCOMPARE(control<QLineEdit>(shaft, "fortio_exisorropimeno")->text(),
+                     balancedHead(problem));
+        }
+    }
 };
 
 QTEST_MAIN(ProgramTest)

@@ -128,7 +128,9 @@ inline QStringList otherLanguageTexts(const QWidget& window, Language shown,
         QString text = item.text;
         text.remove(markup);
         text.remove(QStringLiteral("Γλώσσα / Language")).remove(QStringLiteral("Ελληνικά"));
-        text.remove(QStringLiteral("Δρ/ρ"));
+        // Symbols: the density difference, and the sum of the riser discharges that names a
+        // basis of figures, "balanced (Σq = Q)".
+        text.remove(QStringLiteral("Δρ/ρ")).remove(QStringLiteral("Σq"));
         for (const QString& both : kept)
             text.remove(both);
         bool other = false;

@@ -221,8 +221,14 @@ TEST(Catalogues, WordTheChecksAsTheWindowsShowThem) {
         {"estimate, Greek", checkFigures(estimate, Language::greek, kGreek),
          "Ελάχιστος Fr = 0,52 (ανυψωτήρας 2), εκτίμηση με παροχή Q/N σε κάθε ανυψωτήρα, χωρίς "
          "την επίλυση"},
+        // The report file's line beside it, so that its rounded figure without a sign is not
+        // taken for the same e.
         {"balance, English format", checkFigures(balance, Language::english, english),
-         "Qcalc = 0.35281 m³/s, Q = 0.35280 m³/s, e = 0.00 %"},
+         "Qcalc = 0.35281 m³/s, Q = 0.35280 m³/s, e = 0.00 %\nThe results report file writes "
+         "e= 0.1 %, rounded and without its sign"},
+        {"balance, Greek", checkFigures(balance, Language::greek, kGreek),
+         "Qcalc = 0,35281 m³/s, Q = 0,35280 m³/s, e = 0,00 %\nΤο αρχείο αποτελεσμάτων γράφει "
+         "e= 0,1 %, στρογγυλευμένο και χωρίς πρόσημο"},
         {"verdict of an estimate",
          verdictWord(Verdict::warning, Language::english, VerdictBasis::estimate),
          "Warning (estimate)"},
@@ -256,6 +262,10 @@ TEST(Catalogues, WordTheChecksAsTheWindowsShowThem) {
          "raise the discharge."},
         {"heading, Greek", dischargeFailureHeading(bellFailure(), Language::greek),
          "Δεν υπολογίστηκε η παροχή των ανυψωτήρων 2–5"},
+        {"bound, a third", checkBoundText(1.0 / 3.0, kGreek), "1/3"},
+        {"bound, two thirds", checkBoundText(2.0 / 3.0, english), "2/3"},
+        {"bound, no third", checkBoundText(0.6, kGreek), "0,6"},
+        {"bound, negative", checkBoundText(-10.0, kGreek), "-10"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.shown, c.expected) << c.name;
@@ -364,7 +374,8 @@ TEST(Catalogues, WordTheTablesHeaders) {
 }
 
 // The overall verdict on one line: the titles of the checks in their order, a warning named
-// before what could not be judged, the cross-check only when it warns.
+// before what could not be judged, the basis of the figures judged, the cross-check only when
+// it warns, naming the two bases it compares.
 TEST(Catalogues, WordTheOverallVerdict) {
     const auto verdict = [](Verdict overall, std::vector<CheckId> warnings,
                             std::vector<CheckId> notJudged,
@@ -388,31 +399,59 @@ TEST(Catalogues, WordTheOverallVerdict) {
         Language language;
         std::string expected;
     } cases[] = {
-        {holds, Language::english, "Every check holds"},
-        {holds, Language::greek, "Όλοι οι έλεγχοι ικανοποιούνται"},
+        {holds, Language::english, "Every check holds (figures as solved)"},
+        {holds, Language::greek, "Όλοι οι έλεγχοι ικανοποιούνται (τιμές ως επιλύθηκε)"},
         {twoWarnings, Language::english,
-         "2 warnings: Largest densimetric Froude number, Uniformity of the riser discharges"},
+         "2 warnings: Largest densimetric Froude number, Uniformity of the riser discharges "
+         "(figures as solved)"},
         {twoWarnings, Language::greek,
          "2 προειδοποιήσεις: Μέγιστος πυκνομετρικός αριθμός Froude, Ομοιομορφία παροχών "
-         "ανυψωτήρων"},
+         "ανυψωτήρων (τιμές ως επιλύθηκε)"},
         {oneNotJudged, Language::english, "Not judged: Riser area over pipe area"},
         {oneNotJudged, Language::greek, "Δεν κρίνεται: Εμβαδόν ανυψωτήρων προς εμβαδόν αγωγού"},
         {both, Language::english,
-         "1 warning: Skipped steps · Not judged: Uniformity of the riser discharges, Discharge "
-         "balance error"},
+         "1 warning: Skipped steps (figures as solved) · Not judged: Uniformity of the riser "
+         "discharges, Discharge balance error"},
         {both, Language::greek,
-         "1 προειδοποίηση: Βήματα που παραλείφθηκαν · Δεν κρίνονται: Ομοιομορφία παροχών "
-         "ανυψωτήρων, Σφάλμα ισοζυγίου παροχών"},
+         "1 προειδοποίηση: Βήματα που παραλείφθηκαν (τιμές ως επιλύθηκε) · Δεν κρίνονται: "
+         "Ομοιομορφία παροχών ανυψωτήρων, Σφάλμα ισοζυγίου παροχών"},
         {crossWarns, Language::english,
-         "Every check holds · Cross-check: warning, the classical port formulation gives a "
-         "landward head more than 5 % higher"},
+         "Every check holds (figures as solved) · Cross-check: warning, the classical "
+         "cross-check gives a landward head more than 5 % above the balanced (Σq = Q) one"},
         {crossWarns, Language::greek,
-         "Όλοι οι έλεγχοι ικανοποιούνται · Διασταύρωση: προειδοποίηση, η κλασική μέθοδος "
-         "στομίων δίνει ενέργεια χερσαίου άκρου μεγαλύτερη κατά περισσότερο από 5 %"},
+         "Όλοι οι έλεγχοι ικανοποιούνται (τιμές ως επιλύθηκε) · Διασταύρωση: προειδοποίηση, η "
+         "κλασική διασταύρωση δίνει ενέργεια χερσαίου άκρου μεγαλύτερη κατά περισσότερο από 5 % "
+         "από την εξισορροπημένη (Σq = Q)"},
         {ChecksVerdict{}, Language::english, "No check was judged"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(checksVerdictLine(c.verdict, c.language), c.expected);
+    }
+}
+
+// Every basis of a figure has a name and a meaning in each language, one name to each basis, and
+// a landward head labelled by its basis carries that name.
+TEST(Catalogues, NameEveryBasisInBothLanguages) {
+    const FigureBasis bases[] = {FigureBasis::as_solved, FigureBasis::balanced,
+                                 FigureBasis::classical};
+    const struct {
+        Language language;
+        std::vector<std::string> names;
+    } cases[] = {
+        {Language::english, {"as solved", "balanced (Σq = Q)", "classical cross-check"}},
+        {Language::greek, {"ως επιλύθηκε", "εξισορροπημένη (Σq = Q)", "κλασική διασταύρωση"}},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t b = 0; b < std::size(bases); ++b) {
+            const FigureBasis basis = bases[b];
+            SCOPED_TRACE(std::string(nameOf(basis)));
+            EXPECT_EQ(basisName(basis, c.language), c.names[b]);
+            const std::string meaning = basisMeaning(basis, c.language);
+            EXPECT_FALSE(meaning.empty());
+            EXPECT_EQ(hasGreekLetter(meaning), c.language == Language::greek) << meaning;
+            const std::string label = landwardHeadLabel(basis, c.language);
+            EXPECT_EQ(label.substr(label.size() - c.names[b].size()), c.names[b]) << label;
+        }
     }
 }
 

@@ -6,8 +6,10 @@
 // runs on the offscreen platform (or any other), fills the main window with the worked example,
 // solves it, opens each secondary window from its menu entry or button, and writes one PNG per
 // window, numbered in the order they open; the design-check window sizes the worked example's
-// risers and applies the proposal, pictured with the main window's table after it; last come the
-// questions Solve asks about doubtful inputs, each cancelled. The text cursor
+// risers and applies the proposal, pictured with the main window's table after it; then the
+// questions Solve asks about doubtful inputs, each cancelled; last, the loading shaft's head on
+// each basis after the worked example's Solve and after an optimised Solve that leaves Q
+// unreached, with the checks of the latter. The text cursor
 // does not blink, so that two runs draw the same pixels.
 #include <QAction>
 #include <QApplication>
@@ -167,6 +169,38 @@ int main(int argc, char* argv[]) {
             static_cast<QDialog*>(question)->reject();
         });
         control<QPushButton>(&main, QStringLiteral("Command1"))->click();
+    }
+
+    // The loading shaft's head on each basis: after the worked example's Solve (the main window
+    // holds it again), then after an optimised Solve whose first pass already passes less than
+    // Q, where the head as solved is that of a smaller flow.
+    thalmuro::DiffuserInput design = thalmuro::workedExample(thalmuro::NumberLocale::greek());
+    const auto solveAndShowShaft = [&](const QString& name) {
+        main.showProblem(design);
+        answers.then([&](QWidget* prompt) {
+            if (auto* box = prompt->findChild<QLineEdit*>()) box->setText(report);
+            static_cast<QDialog*>(prompt)->accept();
+        });
+        control<QPushButton>(&main, QStringLiteral("Command1"))->click();
+        thalmuro::LoadingShaftWindow* shaft = program.loadingShaftWindow();
+        if (shaft == nullptr) return album.take(nullptr, name);
+        control<QLineEdit>(shaft, QStringLiteral("Text1"))->setText(QStringLiteral("850"));
+        control<QLineEdit>(shaft, QStringLiteral("Text2"))->setText(QStringLiteral("12,5"));
+        control<QPushButton>(shaft, QStringLiteral("Command1"))->click();
+        album.take(shaft, name);
+    };
+    solveAndShowShaft(QStringLiteral("loading-shaft-heads"));
+    design.flow_mode = thalmuro::FlowMode::optimised;
+    design.total_discharge = "0,25";
+    for (thalmuro::SectionRow& row : design.rows) {
+        if (row.first_riser.empty()) continue;
+        row.pipe_diameter = "0,5";
+        row.elevation_step = "0";
+    }
+    solveAndShowShaft(QStringLiteral("loading-shaft-q-unreached"));
+    if (thalmuro::ChecksWindow* checks = program.checksWindow()) {
+        control<QTabWidget>(checks, QStringLiteral("karteles"))->setCurrentIndex(0);
+        album.take(checks, QStringLiteral("checks-q-unreached"));
     }
     return album.failed() || answers.unexpected() > 0 ? 1 : 0;
 }

@@ -26,9 +26,21 @@ namespace {
 // The columns of the table of checks.
 enum ChecksColumn { kTitle, kRule, kSource, kVerdict, kValues, kConcerned, kChecksColumns };
 
-// The figures of the cross-check, one row each, with the program and the classical method
-// side by side.
-enum CrossCheckRow { kHead, kLargestDischarge, kSmallestDischarge, kLowestFroude, kCrossRows };
+// The design's figures on each basis, one row each, the bases side by side: as solved, balanced
+// and classical, in the order of FigureBasis.
+enum BasisRow {
+    kHead,
+    kFirstDischarge,
+    kDischargeSum,
+    kLargestDischarge,
+    kSmallestDischarge,
+    kLowestFroude,
+    kHighestFroude,
+    kBasisRows
+};
+constexpr int kBases = static_cast<int>(kFigureBasisCount);
+constexpr FigureBasis kBasisOfColumn[kBases] = {FigureBasis::as_solved, FigureBasis::balanced,
+                                                FigureBasis::classical};
 
 QTableWidgetItem* readOnlyItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -61,7 +73,7 @@ ChecksWindow::ChecksWindow(NumberLocale numberLocale, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     retranslate();
-    resize(1300, 780);
+    resize(1300, 880);
 }
 
 QWidget* ChecksWindow::createChecksTab() {
@@ -133,13 +145,13 @@ QWidget* ChecksWindow::createChecksTab() {
     crossCheckExplanation_ = new QLabel;
     crossCheckExplanation_->setWordWrap(true);
     crossLayout->addWidget(crossCheckExplanation_);
-    crossCheckTable_ = named(new QTableWidget(kCrossRows, 2), QStringLiteral("diastavrosi"));
+    crossCheckTable_ = named(new QTableWidget(kBasisRows, kBases), QStringLiteral("diastavrosi"));
     crossCheckTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     crossCheckTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     crossCheckTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     crossCheckTable_->verticalHeader()->setDefaultSectionSize(24);
     crossCheckTable_->setFixedHeight(crossCheckTable_->horizontalHeader()->sizeHint().height() +
-                                     kCrossRows *
+                                     kBasisRows *
                                          crossCheckTable_->verticalHeader()->defaultSectionSize() +
                                      2 * crossCheckTable_->frameWidth());
     crossLayout->addWidget(crossCheckTable_);
@@ -168,19 +180,43 @@ void ChecksWindow::retranslate() {
     tabs_->setTabText(tabs_->indexOf(conditionsTab_), tr("Συνθήκες Λειτουργίας"));
     tabs_->setTabText(tabs_->indexOf(sizingTab_), SizingTab::title());
     velocityCaption_->setText(tr("Ταχύτητα αυτοκαθαρισμού αγωγού (m/s):"));
-    checksTable_->setHorizontalHeaderLabels({tr("Έλεγχος"), tr("Κανόνας – όριο"), tr("Πηγή"),
-                                             tr("Αποτέλεσμα"), tr("Τιμές"), tr("Αφορά")});
+    const auto basisText = [](FigureBasis basis) {
+        return QString::fromStdString(basisName(basis, interfaceLanguage()));
+    };
+    const auto basisTip = [](FigureBasis basis) {
+        return QString::fromStdString(basisMeaning(basis, interfaceLanguage()));
+    };
+    // The checks judge the figures of the Solve: their column names that basis once.
+    checksTable_->setHorizontalHeaderLabels(
+        {tr("Έλεγχος"), tr("Κανόνας – όριο"), tr("Πηγή"), tr("Αποτέλεσμα"),
+         tr("Τιμές (%1)").arg(basisText(FigureBasis::as_solved)), tr("Αφορά")});
+    checksTable_->horizontalHeaderItem(kValues)->setToolTip(basisTip(FigureBasis::as_solved));
     skippedBox_->setTitle(tr("Βήματα που παραλείφθηκαν"));
-    crossCheckBox_->setTitle(tr("Διασταύρωση με την κλασική μέθοδο υπολογισμού θυρίδων"));
+    crossCheckBox_->setTitle(
+        tr("Τιμές σε κάθε βάση και διασταύρωση με την κλασική μέθοδο "
+           "υπολογισμού θυρίδων"));
     crossCheckExplanation_->setText(
-        tr("Ο διαχυτήρας υπολογίζεται δύο φορές, κάθε φορά με την παροχή του ανυψωτήρα 1 για την "
-           "οποία οι παροχές των ανυψωτήρων αθροίζονται στην ολική παροχή Q: μία όπως στο "
-           "πρόγραμμα (ο συντελεστής X από την παροχή του ίδιου του ανυψωτήρα) και μία με την "
-           "κλασική μέθοδο (X από την παροχή του αγωγού στη θέση του ανυψωτήρα)."));
-    crossCheckTable_->setHorizontalHeaderLabels({tr("Πρόγραμμα"), tr("Κλασική μέθοδος")});
+        tr("Οι τιμές «%1» είναι της Επίλυσης, με την παροχή του ανυψωτήρα 1 που επέλεξε ο τρόπος "
+           "υπολογισμού της παροχής. Ο διαχυτήρας υπολογίζεται ακόμη δύο φορές, κάθε φορά με την "
+           "παροχή του ανυψωτήρα 1 για την οποία οι παροχές των ανυψωτήρων αθροίζονται στην "
+           "ολική παροχή Q: «%2», όπως στο πρόγραμμα (ο συντελεστής X από την παροχή του ίδιου "
+           "του ανυψωτήρα), και «%3», με την κλασική μέθοδο (X από την παροχή του αγωγού στη "
+           "θέση του ανυψωτήρα). Η διασταύρωση συγκρίνει τις δύο τελευταίες.")
+            .arg(basisText(FigureBasis::as_solved), basisText(FigureBasis::balanced),
+                 basisText(FigureBasis::classical)));
+    QStringList bases;
+    for (const FigureBasis basis : kBasisOfColumn)
+        bases << basisText(basis);
+    crossCheckTable_->setHorizontalHeaderLabels(bases);
+    for (int column = 0; column < kBases; ++column) {
+        crossCheckTable_->horizontalHeaderItem(column)->setToolTip(
+            basisTip(kBasisOfColumn[column]));
+    }
     crossCheckTable_->setVerticalHeaderLabels(
-        {tr("Ενέργεια στο χερσαίο άκρο, E ανυψωτήρα N (m)"), tr("Μέγιστη παροχή ανυψωτήρα (m³/s)"),
-         tr("Ελάχιστη παροχή ανυψωτήρα (m³/s)"), tr("Ελάχιστος πυκνομετρικός αριθμός Froude")});
+        {tr("Ενέργεια στο χερσαίο άκρο, E ανυψωτήρα N (m)"), tr("Παροχή ανυψωτήρα 1, qc (m³/s)"),
+         tr("Άθροισμα παροχών ανυψωτήρων (m³/s)"), tr("Μέγιστη παροχή ανυψωτήρα (m³/s)"),
+         tr("Ελάχιστη παροχή ανυψωτήρα (m³/s)"), tr("Ελάχιστος πυκνομετρικός αριθμός Froude"),
+         tr("Μέγιστος πυκνομετρικός αριθμός Froude")});
     showVelocityHint();
     showChecks();
     if (design_) {
@@ -195,6 +231,7 @@ void ChecksWindow::showDesign(const SolvedDesign& design) {
         checkDesign(design_->problem, design_->state, design_->outcome, numberLocale_, settings_);
     skippedCauses_ = explainSkipped(design_->problem, design_->outcome, numberLocale_);
     crossCheck_ = crossCheck(design_->problem, numberLocale_);
+    asSolved_ = solvedSummary(design_->state.results, design_->outcome);
     showChecks();
     showSkippedSteps();
     showCrossCheck();
@@ -306,59 +343,79 @@ void ChecksWindow::showCrossCheck() {
         return tr("%1 (ανυψωτήρας %2)").arg(figure).arg(riser);
     };
     const MarchSummary* marches[] = {&check.program, &check.classical};
-    const QString headLabels[] = {
-        QString::fromStdString(landwardHeadLabel(HeadMethod::program, interfaceLanguage())),
-        QString::fromStdString(landwardHeadLabel(HeadMethod::classical, interfaceLanguage()))};
+    // The figures of each basis: the Solve's, when it skipped no step, and the two marches
+    // balanced to Q, when they were.
+    const MarchSummary* figures[kBases] = {asSolved_ ? &*asSolved_ : nullptr,
+                                           check.program.balanced ? &check.program : nullptr,
+                                           check.classical.balanced ? &check.classical : nullptr};
     QStringList heads;
-    for (int column = 0; column < 2; ++column) {
-        const MarchSummary& march = *marches[column];
-        if (!march.balanced) continue;
+    for (int column = 0; column < kBases; ++column) {
+        if (figures[column] == nullptr) continue;
         heads << QStringLiteral("%1: %2 m")
-                     .arg(headLabels[column], number(march.landward_head, "0.0000", numberLocale_));
+                     .arg(QString::fromStdString(
+                              landwardHeadLabel(kBasisOfColumn[column], interfaceLanguage())),
+                          number(figures[column]->landward_head, "0.0000", numberLocale_));
     }
     crossCheckHeads_->setText(heads.join(QStringLiteral("   ·   ")));
     crossCheckHeads_->setVisible(!heads.isEmpty());
-    for (int column = 0; column < 2; ++column) {
-        const MarchSummary& march = *marches[column];
+    for (int column = 0; column < kBases; ++column) {
+        const MarchSummary* march = figures[column];
         const auto set = [&](int row, const QString& text) {
             auto* item = readOnlyItem(text);
-            if (!march.balanced) paintVerdict(item, Verdict::not_judged);
+            if (march == nullptr) paintVerdict(item, Verdict::not_judged);
             crossCheckTable_->setItem(row, column, item);
         };
-        if (!march.balanced) {
-            for (int row = 0; row < kCrossRows; ++row)
-                set(row, tr("Δεν εξισορροπήθηκε"));
+        if (march == nullptr) {
+            const QString none =
+                column == 0 ? tr("Παραλείφθηκαν βήματα") : tr("Δεν εξισορροπήθηκε");
+            for (int row = 0; row < kBasisRows; ++row)
+                set(row, none);
             continue;
         }
-        set(kHead, number(march.landward_head, "0.0000", numberLocale_));
-        crossCheckTable_->item(kHead, column)->setToolTip(headLabels[column]);
+        set(kHead, number(march->landward_head, "0.0000", numberLocale_));
+        crossCheckTable_->item(kHead, column)
+            ->setToolTip(QString::fromStdString(
+                landwardHeadLabel(kBasisOfColumn[column], interfaceLanguage())));
+        set(kFirstDischarge, number(march->qc, "0.00000", numberLocale_));
+        set(kDischargeSum, number(march->q_sum, "0.00000", numberLocale_));
         set(kLargestDischarge,
-            atRiser(number(march.q_max, "0.00000", numberLocale_), march.riser_q_max));
+            atRiser(number(march->q_max, "0.00000", numberLocale_), march->riser_q_max));
         set(kSmallestDischarge,
-            atRiser(number(march.q_min, "0.00000", numberLocale_), march.riser_q_min));
+            atRiser(number(march->q_min, "0.00000", numberLocale_), march->riser_q_min));
         set(kLowestFroude,
-            atRiser(number(march.froude_min, "0.00", numberLocale_), march.riser_froude_min));
+            atRiser(number(march->froude_min, "0.00", numberLocale_), march->riser_froude_min));
+        set(kHighestFroude,
+            atRiser(number(march->froude_max, "0.00", numberLocale_), march->riser_froude_max));
     }
 
     const QString limit =
         QString::fromStdString(formatGeneral(kCrossCheckHeadLimit, numberLocale_));
     if (check.head_difference) {
         crossCheckDifference_->setText(
-            tr("Διαφορά ενέργειας στο χερσαίο άκρο, (κλασική − πρόγραμμα) / "
-               "πρόγραμμα: %1 % (όριο %2 %).")
-                .arg(number(*check.head_difference, "0.00", numberLocale_), limit));
+            tr("Διαφορά ενέργειας στο χερσαίο άκρο, (%3 − %4) / %4: %1 % (όριο %2 %).")
+                .arg(
+                    number(*check.head_difference, "0.00", numberLocale_), limit,
+                    QString::fromStdString(basisName(FigureBasis::classical, interfaceLanguage())),
+                    QString::fromStdString(basisName(FigureBasis::balanced, interfaceLanguage()))));
     } else {
         const QString which = !check.program.balanced && !check.classical.balanced
                                   ? tr("κανένας από τους δύο υπολογισμούς δεν εξισορροπήθηκε")
                               : !check.program.balanced
-                                  ? tr("ο υπολογισμός του προγράμματος δεν εξισορροπήθηκε")
-                                  : tr("ο υπολογισμός με την κλασική μέθοδο δεν εξισορροπήθηκε");
+                                  ? tr("ο υπολογισμός του προγράμματος («%1») δεν εξισορροπήθηκε")
+                                        .arg(QString::fromStdString(
+                                            basisName(FigureBasis::balanced, interfaceLanguage())))
+                                  : tr("ο υπολογισμός με την κλασική μέθοδο («%1») δεν "
+                                       "εξισορροπήθηκε")
+                                        .arg(QString::fromStdString(basisName(
+                                            FigureBasis::classical, interfaceLanguage())));
         QString text = tr("Η διαφορά δεν υπολογίζεται: %1 (δεν βρέθηκε παροχή ανυψωτήρα 1 "
                           "για την οποία οι παροχές των ανυψωτήρων να αθροίζονται στην ολική "
                           "παροχή Q).")
                            .arg(which);
         // A march stopped by a discharge it could not compute says where.
-        const QString names[] = {tr("Πρόγραμμα"), tr("Κλασική μέθοδος")};
+        const QString names[] = {
+            QString::fromStdString(basisName(FigureBasis::balanced, interfaceLanguage())),
+            QString::fromStdString(basisName(FigureBasis::classical, interfaceLanguage()))};
         for (int column = 0; column < 2; ++column) {
             const MarchSummary& march = *marches[column];
             if (!march.discharge_failure) continue;
@@ -380,14 +437,15 @@ void ChecksWindow::showCrossCheck() {
     switch (check.verdict) {
         case Verdict::holds:
             showVerdict(crossCheckVerdict_, check.verdict,
-                        tr("η κλασική μέθοδος δεν δίνει ενέργεια μεγαλύτερη κατά "
-                           "περισσότερο από %1 %.")
+                        tr("η κλασική διασταύρωση δεν δίνει ενέργεια χερσαίου άκρου μεγαλύτερη "
+                           "από την εξισορροπημένη κατά περισσότερο από %1 %.")
                             .arg(limit));
             break;
         case Verdict::warning:
             showVerdict(crossCheckVerdict_, check.verdict,
-                        tr("η κλασική μέθοδος δίνει ενέργεια μεγαλύτερη κατά "
-                           "περισσότερο από %1 %· ελέγξτε το φρεάτιο φόρτισης.")
+                        tr("η κλασική διασταύρωση δίνει ενέργεια χερσαίου άκρου μεγαλύτερη από "
+                           "την εξισορροπημένη κατά περισσότερο από %1 %· ελέγξτε το φρεάτιο "
+                           "φόρτισης.")
                             .arg(limit));
             break;
         case Verdict::not_judged:

@@ -78,6 +78,8 @@ class ChecksWindow : public QWidget {
     std::vector<CheckResult> checks_;
     std::vector<SkippedCause> skippedCauses_;
     std::optional<CrossCheck> crossCheck_;
+    // The Solve's figures in the terms of a march, when it skipped no step.
+    std::optional<MarchSummary> asSolved_;
     // The velocity box holds no readable positive velocity.
     bool velocityUnreadable_ = false;
 
@@ -102,13 +104,14 @@ class ChecksWindow : public QWidget {
     // The skipped steps in the user's terms (paraleifthenta_vimata) and their frame.
     QGroupBox* skippedBox_ = nullptr;
     QLabel* skippedSteps_ = nullptr;
-    // Program against classical figures (diastavrosi), the head difference and the verdict
-    // (diastavrosi_diafora, diastavrosi_apotelesma), in a frame with what the cross-check does.
+    // The design's figures as solved, balanced and classical side by side (diastavrosi), the
+    // head difference of the cross-check and its verdict (diastavrosi_diafora,
+    // diastavrosi_apotelesma), in a frame with what each basis is.
     QGroupBox* crossCheckBox_ = nullptr;
     QLabel* crossCheckExplanation_ = nullptr;
     QTableWidget* crossCheckTable_ = nullptr;
-    // The two landward heads, each labelled by the march that computed it
-    // (diastavrosi_energeies); hidden when neither march balanced.
+    // The landward heads, each labelled by its basis (diastavrosi_energeies); hidden when no
+    // basis gives one.
     QLabel* crossCheckHeads_ = nullptr;
     QLabel* crossCheckDifference_ = nullptr;
     QLabel* crossCheckVerdict_ = nullptr;

@@ -73,6 +73,7 @@ constexpr const char* kResultColumns[] = {
     QT_TRANSLATE_NOOP("thalmuro::ConditionsTab", "q ελάχ. (m³/s)"),
 };
 constexpr int kFirstCheckColumn = static_cast<int>(std::size(kResultColumns));
+constexpr int kErrorColumn = 4;
 
 QTableWidgetItem* readOnlyItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -224,7 +225,12 @@ void ConditionsTab::retranslate() {
     defaultsButton_->setToolTip(
         tr("0,25 έως 1,25 φορές την ολική παροχή του προβλήματος, με το Δρ/ρ του"));
 
-    resultsBox_->setTitle(tr("Αποτελέσματα"));
+    // Each condition is solved with the design's flow mode: its figures are as solved.
+    resultsBox_->setTitle(
+        tr("Αποτελέσματα, %1 σε κάθε συνθήκη")
+            .arg(QString::fromStdString(basisName(FigureBasis::as_solved, interfaceLanguage()))));
+    resultsBox_->setToolTip(
+        QString::fromStdString(basisMeaning(FigureBasis::as_solved, interfaceLanguage())));
     outdatedMark_->setText(verdictLook(Verdict::warning).symbol +
                            tr(" Τα αποτελέσματα αφορούν τον σχεδιασμό μιας προηγούμενης Επίλυσης. "
                               "Πατήστε «Υπολογισμός» για τον τρέχοντα σχεδιασμό."));
@@ -235,6 +241,8 @@ void ConditionsTab::retranslate() {
     for (const ThresholdInfo& info : thresholds)
         headers << shortCaption(info.id);
     resultsTable_->setHorizontalHeaderLabels(headers);
+    resultsTable_->horizontalHeaderItem(kErrorColumn)
+        ->setToolTip(tr("Σφάλμα ισοζυγίου e = (ΣQ − Q) / ΣQ × 100 %, με το πρόσημό του"));
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
         resultsTable_->horizontalHeaderItem(kFirstCheckColumn + static_cast<int>(i))
             ->setToolTip(titleText(thresholds[i].id));

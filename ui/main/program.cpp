@@ -55,9 +55,8 @@ Program::Program(const NumberLocale& numberLocale)
     QObject::connect(&mainWindow_, &MainWindow::generalitiesRequested,
                      [this] { help::showGeneralitiesWindow(generalitiesWindow_); });
     QObject::connect(&mainWindow_, &MainWindow::graphsRequested, [this] { openGraphWindow(); });
-    QObject::connect(&mainWindow_, &MainWindow::loadingShaftRequested, [this] {
-        showLoadingShaftWindow(loadingShaftWindow_, state_.results, numberLocale_);
-    });
+    QObject::connect(&mainWindow_, &MainWindow::loadingShaftRequested,
+                     [this] { openLoadingShaftWindow(); });
     QObject::connect(&mainWindow_, &MainWindow::aboutRequested,
                      [this] { help::showAboutWindow(&mainWindow_); });
     // The report viewer shows the last report written, and follows the next one while open.
@@ -120,6 +119,13 @@ void Program::openGraphWindow() {
     }
 }
 
+void Program::openLoadingShaftWindow() {
+    const bool created = loadingShaftWindow_.isNull();
+    LoadingShaftWindow* window =
+        showLoadingShaftWindow(loadingShaftWindow_, state_.results, numberLocale_);
+    if (created && lastDesign_) window->setSolvedDesign(lastDesign_->problem, lastDesign_->outcome);
+}
+
 ChecksWindow* Program::openChecksWindow() {
     if (!lastDesign_) return nullptr;
     const bool created = checksWindow_.isNull();
@@ -141,6 +147,8 @@ void Program::followSolve(const DiffuserInput& problem, const SolveOutcome& outc
     if (checksWindow_) checksWindow_->showDesign(*lastDesign_);
     // The graph window's hydraulic profile places the risers by this Solve's section table.
     if (graphWindow_) graphWindow_->setSolvedDesign(problem, solvedState);
+    // The loading-shaft window gives the head on the march balanced to Q beside the Solve's.
+    if (loadingShaftWindow_) loadingShaftWindow_->setSolvedDesign(problem, outcome);
 }
 
 void Program::saveCalculationReport() {

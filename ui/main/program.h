@@ -51,11 +51,13 @@ class Program {
 
   private:
     void openGraphWindow();
+    // Opens the loading-shaft window, or brings it to the front, with the last Solve's design.
+    void openLoadingShaftWindow();
     // Opens the design-check window on the last Solve's design, or brings it to the front;
     // nothing before the first Solve.
     ChecksWindow* openChecksWindow();
     // Keeps what the last Solve left for the design-check window and shows it there; gives the
-    // graph window the design solved.
+    // graph window and the loading-shaft window the design solved.
     void followSolve(const DiffuserInput& problem, const SolveOutcome& outcome,
                      const SharedState& solvedState);
     // Saves the calculation report of the last Solve as a PDF document in a file the user

@@ -1,10 +1,13 @@
 // Form6, the loading-shaft window "ΦΡΕΑΤΙΟ ΦΟΡΤΙΣΗΣ": the head that the loading shaft on shore
-// must provide, from the last Solve and the length and depth the user types.
+// must provide, from the last Solve and the length and depth the user types. Below the original
+// controls it gives the head on each basis: as solved (the head of Text3) and on the march
+// balanced to Q, with a note when they differ or the Solve left Q unreached.
 #pragma once
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "thalmuro/engine.h"
 
@@ -27,6 +30,11 @@ class LoadingShaftWindow : public QWidget {
     QString pipeLength() const;
     QString depth() const;
 
+    // The design the store's last Solve solved, as the program hands it on after every Solve,
+    // for the head on the march balanced to Q and the Solve's Qcalc. Nothing shown changes
+    // until the next press of "Υπολογισμός".
+    void setSolvedDesign(const DiffuserInput& problem, const SolveOutcome& outcome);
+
   protected:
     void changeEvent(QEvent* event) override;
 
@@ -35,6 +43,9 @@ class LoadingShaftWindow : public QWidget {
     // shown stay as they are.
     void retranslate();
     void calculate();
+    // The heads of the last calculation on each basis and the note beside them, worded in the
+    // interface language.
+    void showHeads();
 
     const DiffuserResults& results_;
     const NumberLocale numberLocale_;
@@ -51,6 +62,29 @@ class LoadingShaftWindow : public QWidget {
     QLabel* depthLabel_ = nullptr;
     QLabel* headLabel_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
+
+    // The design of the last Solve balanced to Q, and the Solve's Qcalc; nothing before the
+    // program hands a design on.
+    std::optional<BalancedSolution> balanced_;
+    std::optional<double> qcalc_;
+    // What the last calculation found: H as solved, H on the balanced march (nothing when that
+    // march was not balanced), the march's summary, and Q and Qcalc of the Solve it read.
+    struct Heads {
+        double as_solved = 0.0;
+        std::optional<double> balanced;
+        std::optional<MarchSummary> march;
+        double q = 0.0;
+        std::optional<double> qcalc;
+    };
+    std::optional<Heads> heads_;
+    // The heads on each basis (vaseis_fortiou): a caption, each basis's name and its head, and
+    // the note on them (simeiosi_fortiou).
+    QLabel* basesCaption_ = nullptr;
+    QLabel* asSolvedLabel_ = nullptr;
+    QLineEdit* asSolvedBox_ = nullptr;
+    QLabel* balancedLabel_ = nullptr;
+    QLineEdit* balancedBox_ = nullptr;
+    QLabel* note_ = nullptr;
 };
 
 // Shows the loading-shaft window held in `window`: creates it, with three empty boxes, when

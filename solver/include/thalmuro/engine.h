@@ -540,6 +540,25 @@ inline constexpr std::size_t kFigureBasisCount = 3;
 // "as_solved", "balanced", "classical": the basis's key in the runner's JSON.
 std::string_view nameOf(FigureBasis basis);
 
+// Two figures of one quantity on two bases (the loading shaft's head as solved and balanced)
+// that differ by more than this share of the first, in %, are pointed out beside each other.
+inline constexpr double kBasisDifferenceLimit = 1.0;
+
+// A Solve leaves Q unreached when its risers pass less than Q by more than this share of Q, in
+// %: its figures as solved are then those of a smaller flow than the design's.
+inline constexpr double kQUnreachedLimit = 1.0;
+
+// How far the risers' discharges added up, Qcalc, fall short of Q, in % of Q: (Q - Qcalc) / Q x
+// 100, when that is more than kQUnreachedLimit. Nothing when Q is reached within it, when Qcalc
+// exceeds Q, or when Q is not positive or either figure is not finite.
+std::optional<double> qShortfall(double q, double qcalc);
+
+// The balance error e = (Qcalc - Q) / Qcalc as the results report's line "e=" writes it, in %:
+// rounded by the report's pattern "0.001" (two decimals and a 1), read back, made positive and
+// multiplied by 100. An error of -0.0236 is written 2.1. Everywhere else e is given as it is, in
+// % with its sign. A failed Num when Qcalc is zero.
+Num reportedBalanceError(double qcalc, double q, const NumberLocale& locale);
+
 // ---- Design checks ---------------------------------------------------------------------------
 //
 // Checks of a solved design against the rules of outfall design: they only read the problem as
@@ -949,6 +968,8 @@ struct MarchSummary {
     int riser_q_min = 0;
     double froude_min = 0.0;  // the lowest densimetric Froude number
     int riser_froude_min = 0;
+    double froude_max = 0.0;  // the highest densimetric Froude number
+    int riser_froude_max = 0;
     long marches = 0;  // how many marches the bisection ran
 };
 
@@ -964,6 +985,35 @@ struct CrossCheck {
 };
 
 CrossCheck crossCheck(const DiffuserInput& input, const NumberLocale& locale);
+
+// ---- The design's figures on each basis --------------------------------------------------------
+//
+// The same quantities (qc, the risers' discharges added up, the landward head, the extremes of
+// the discharges and of the Froude numbers) as a Solve gives them, as the program's march
+// balanced to Q gives them and as the classical march gives them, so that the hosts can show
+// them side by side, each under the name of its basis.
+
+// The program's march of a design balanced to Q, as the cross-check's `program` march runs it:
+// its summary and the results store it leaves. When the march was balanced, the store holds the
+// figures of risers 1..N at the balancing qc (its other members as the design's Solve writes
+// them: N, Δρ/ρ as typed, Q, the pipe diameters and friction factors), so that whatever reads a
+// Solve's store (the loading-shaft head, the hydraulic profile) can read it. When it was not,
+// the store is that of the last march tried and no figure of it should be used.
+struct BalancedSolution {
+    MarchSummary summary;
+    DiffuserResults results;
+};
+
+BalancedSolution solveBalanced(const DiffuserInput& input, const NumberLocale& locale);
+
+// The figures of a Solve in the terms of a march's summary: the qc and the passes of its
+// balancing, Qcalc as the discharges added up, E of riser N and the extremes of the risers'
+// discharges and Froude numbers in `results`, the store the Solve left. `balanced` tells whether
+// the risers' discharges add up to Q within 1e-9 of Q, as a balanced march's do. Nothing when N
+// lies outside 1..101 or the Solve skipped a step of the computation (its figures then mix in
+// an earlier Solve's).
+std::optional<MarchSummary> solvedSummary(const DiffuserResults& results,
+                                          const SolveOutcome& outcome);
 
 // ---- The overall verdict of the checks ---------------------------------------------------------
 //

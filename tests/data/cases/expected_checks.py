@@ -205,13 +205,13 @@ class Design:
         self.qcalc = sum(q)
 
 
-def check(name, holds, values, basis="march", risers=(), sections=()):
+def check(name, holds, values, basis="as_solved", risers=(), sections=()):
     return {"name": name, "verdict": "holds" if holds else "warning", "basis": basis,
             "values": values, "risers": list(risers), "sections": list(sections)}
 
 
 def not_judged(name):
-    return {"name": name, "verdict": "not_judged", "basis": "march", "values": [], "risers": [],
+    return {"name": name, "verdict": "not_judged", "basis": "as_solved", "values": [], "risers": [],
             "sections": []}
 
 
@@ -220,7 +220,7 @@ def checks_of(design):
     computed = design.skipped == 0
     out = []
     if computed:
-        froude, basis = design.froude, "march"
+        froude, basis = design.froude, "as_solved"
     else:
         # Each riser's share Q/N through its riser diameter.
         share = design.q / n

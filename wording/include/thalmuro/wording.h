@@ -106,6 +106,10 @@ std::string verdictWord(Verdict verdict, Language language,
 std::string checkRuleWithBounds(CheckId check, Language language, const CheckSettings& settings,
                                 const NumberLocale& locale);
 
+// A bound of a check as the rules write it: a third as "1/3" (the riser-area rule's), any other
+// in `locale`'s general format.
+std::string checkBoundText(double bound, const NumberLocale& locale);
+
 // The figures of a judged result with their units in `locale`'s format, an estimate said to be
 // one: "Smallest Fr = 0.52 (riser 3), estimated ...". Empty when the check has no figures.
 std::string checkFigures(const CheckResult& result, Language language, const NumberLocale& locale);
@@ -130,17 +134,9 @@ std::string basisName(FigureBasis basis, Language language);
 // qc, and whether the risers' discharges add up to Q.
 std::string basisMeaning(FigureBasis basis, Language language);
 
-// The march a landward head comes from: the program's, where a riser's discharge coefficient
-// takes X from the riser's own discharge, or the classical port formulation's, where X comes
-// from the pipe discharge at the riser.
-enum class HeadMethod : std::uint8_t {
-    program,
-    classical,
-};
-
-// A landward head labelled by the march that computed it: "Landward head, program's march",
-// "Ενέργεια χερσαίου άκρου — κλασική μέθοδος στομίων".
-std::string landwardHeadLabel(HeadMethod method, Language language);
+// A landward head labelled by its basis: "Landward head, as solved", "Ενέργεια χερσαίου άκρου,
+// κλασική διασταύρωση".
+std::string landwardHeadLabel(FigureBasis basis, Language language);
 
 // ---- A discharge the march could not compute --------------------------------------------------
 
@@ -257,8 +253,6 @@ enum class RunnerText : std::uint8_t {
     label_sections,
     label_why,
     label_change,
-    label_program,
-    label_classical,
     label_difference,
     basis_estimate,
     bounds_between,   // %1 lower, %2 upper
@@ -269,8 +263,18 @@ enum class RunnerText : std::uint8_t {
     cross_check_rule,
     march_balanced,    // %1 marches, %2 qc, %3 the discharge sum, %4 the landward head, %5 the
                        // smallest riser discharge at riser %6, %7 the largest at riser %8, %9 the
-                       // lowest Froude number at riser %10
+                       // lowest Froude number at riser %10, %11 the highest at riser %12
     march_unbalanced,  // %1 marches, %2 why
+    // The design's figures on each basis, side by side: the heading and the rows.
+    figures_by_basis_title,
+    figure_qc,
+    figure_q_sum,
+    figure_landward_head,
+    figure_q_max,
+    figure_q_min,
+    figure_froude_min,
+    figure_froude_max,
+    figure_at_riser,  // the row under a figure that gives its riser
     // The remedy of a check that warns.
     label_remedy,
     // The riser sizing (--size-risers): wrong usage.
@@ -355,8 +359,8 @@ enum class ReportText : std::uint8_t {
     heading_general_data,
     heading_section_table,
     heading_method,
-    heading_results,
-    heading_charts,
+    heading_results,  // %1 the basis of the figures
+    heading_charts,   // %1 the basis of the figures
     heading_shaft,
     heading_checks,
     heading_skipped,
@@ -408,7 +412,9 @@ enum class ReportText : std::uint8_t {
     method_stopped,          // %1 the passes
     method_first_discharge,  // %1 qc, %2 x = qc N / Q
     method_error,            // %1 Qcalc, %2 Q, %3 e
+    method_error_reported,   // %1 e as the results report file writes it
     method_error_unknown,    // %1 why
+    method_q_unreached,      // %1 how far Qcalc falls short of Q in %
     // The results of every riser.
     column_riser,
     column_energy,
@@ -450,18 +456,22 @@ enum class ReportText : std::uint8_t {
     series_landward_head,  // %1 N, %2 the head
     series_landward_head_unknown,
     // The loading shaft.
-    shaft_landward_head,     // %1 N, %2 E of riser N, %3 E of riser 1, %4 friction, %5 density
-    shaft_landward_unknown,  // %1 why
-    shaft_formula,           // %1 1.1, %2 19.614
-    shaft_pipe,              // %1 N, %2 V, %3 f, %4 D
-    shaft_head,              // %1 L, %2 Zt, %3 H
-    shaft_head_unknown,      // %1 L, %2 Zt as typed
+    shaft_landward_head,          // %1 N, %2 E of riser N, %3 E of riser 1, %4 friction, %5 density
+    shaft_landward_unknown,       // %1 why
+    shaft_formula,                // %1 1.1, %2 19.614
+    shaft_pipe,                   // %1 N, %2 V, %3 f, %4 D
+    shaft_head,                   // %1 L, %2 Zt, %3 H, %4 its basis
+    shaft_head_balanced,          // %1 H, %2 its basis
+    shaft_head_balanced_unknown,  // %1 why
+    shaft_heads_differ,           // %1 (H balanced - H as solved) / H as solved in %
+    shaft_q_unreached,            // %1 Qcalc, %2 how far it falls short of Q in %, %3 Q
+    shaft_head_unknown,           // %1 L, %2 Zt as typed
     shaft_not_given,
     // The design checks.
     column_check,
     column_rule,
     column_source,
-    column_result,
+    column_result,  // %1 the basis of the figures
     checks_none,
     concerned_riser,     // %1 the riser
     concerned_risers,    // %1 the risers
@@ -473,22 +483,22 @@ enum class ReportText : std::uint8_t {
     skipped_many,  // %1 the count
     // The cross-check.
     cross_check_method,
-    column_program,
-    column_classical,
     cross_head,
     cross_qc,
+    cross_q_sum,
     cross_q_max,
     cross_q_min,
     cross_froude_min,
+    cross_froude_max,
     at_riser,  // %1 the figure, %2 the riser
     not_balanced,
     cross_difference,  // %1 the difference, %2 the limit
     cross_reason,      // %1 the march, %2 why it was not balanced
     // The operating conditions.
     conditions_intro_one,
-    conditions_intro,     // %1 the conditions solved
-    conditions_unsolved,  // %1 the conditions not solved, %2 of how many
-    heading_condition_figures,
+    conditions_intro,           // %1 the conditions solved
+    conditions_unsolved,        // %1 the conditions not solved, %2 of how many
+    heading_condition_figures,  // %1 the basis of the figures
     heading_condition_verdicts,
     column_condition,
 };
