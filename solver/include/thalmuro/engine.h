@@ -446,6 +446,17 @@ struct Balance {
     bool stopped_by_host = false;
 };
 
+// A Solve leaves Q unreached when its risers pass less than Q by more than this share of Q: the
+// optimised flow mode only lowers qc, so a first pass already below Q stays there, and a ratio of
+// the user flow mode may fall short too.
+inline constexpr double kQUnreachedShare = 0.01;
+
+// Whether `balance` leaves Q unreached: (Q - Qcalc) / Q > kQUnreachedShare, for a positive Q.
+inline bool leavesQUnreached(const Balance& balance, double q) {
+    return q > 0.0 && std::isfinite(q) && std::isfinite(balance.qcalc) &&
+           (q - balance.qcalc) / q > kQUnreachedShare;
+}
+
 // The results report: a plain-text account of a Solve with CR LF line ends, as UTF-8 and as the
 // bytes of the report file (Greek code page Windows-1253, "?" for a character it lacks). The
 // bytes are missing when the C library has no Windows-1253 converter.
