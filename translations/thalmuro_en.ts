@@ -1031,6 +1031,38 @@ The file does not record the format it was written in; the numbers were converte
         <source>Ιδιότητες Έργου…</source>
         <translation>Project Properties…</translation>
     </message>
+    <message>
+        <source>Οι αλλαγές στο παράδειγμα δεν έχουν αποθηκευτεί.
+Να αποθηκευτούν σε νέο αρχείο;</source>
+        <translation>The changes to the worked example have not been saved.
+Save them in a new file?</translation>
+    </message>
+    <message>
+        <source>Οι αλλαγές στο νέο πρόβλημα, που βρίσκεται πίσω από το παράδειγμα, δεν έχουν αποθηκευτεί.
+Να αποθηκευτούν;</source>
+        <translation>The changes to the new problem behind the worked example have not been saved.
+Save them?</translation>
+    </message>
+    <message>
+        <source>Οι αλλαγές στο αρχείο «%1», που βρίσκεται πίσω από το παράδειγμα, δεν έχουν αποθηκευτεί.
+Να αποθηκευτούν;</source>
+        <translation>The changes to the file «%1», behind the worked example, have not been saved.
+Save them?</translation>
+    </message>
+    <message>
+        <source>Η φόρμα έχει ήδη δεδομένα.
+Να εμφανιστεί το παράδειγμα στη θέση τους; Ο σχεδιασμός σας φυλάσσεται και επιστρέφει όπως ήταν μόλις αφαιρέσετε το σημάδι από το «%1».</source>
+        <translation>The form already holds a design.
+Show the worked example in its place? Your design is kept and comes back as it was as soon as you untick «%1».</translation>
+    </message>
+    <message>
+        <source>Εμφάνιση παραδείγματος</source>
+        <translation>Show the example</translation>
+    </message>
+    <message>
+        <source>παράδειγμα</source>
+        <translation>worked example</translation>
+    </message>
 </context>
 <context>
     <name>thalmuro::Prompt</name>

@@ -202,6 +202,8 @@ MainWindow::MainWindow(SharedState& state, NumberLocale numberLocale, QWidget* p
 
     // Problem files: created last, so that it follows the edits made after start-up only.
     projectFiles_ = new ProjectFiles(*this, numberLocale_);
+    connect(projectFiles_, &ProjectFiles::fileNameChanged, reportFiles_,
+            &ReportFiles::followProblemFile);
 }
 
 void MainWindow::createControls(QWidget* client) {
@@ -549,15 +551,22 @@ void MainWindow::loadWorkedExample() {
     // before the click, and ticking fills the example whatever Text2 held.
     const int rows = rowsOfSections();
     if (workedExampleBox_->checkState() != Qt::Checked) {
-        showTexts(DiffuserInput{}, rows);
+        // The design the example hid comes back as it was; a form that was blank is emptied.
+        // The tick stays when the user keeps the example after all.
+        if (!projectFiles_->hideExample([this, rows] { showTexts(DiffuserInput{}, rows); }))
+            workedExampleBox_->setChecked(true);
         return;
     }
 
     // The numbers are written in the general number format of the user's regional settings
     // (0,0307 with a decimal comma), which Solve reads back in the same format. Only the
-    // example's own rows are written: rows below them keep what they hold.
-    const DiffuserInput example = workedExample(numberLocale_);
-    showTexts(example, leadingCount(example.sections).value_or(0));
+    // example's own rows are written: rows below them keep what they hold. A design on the form
+    // is kept aside, never replaced without a question.
+    const bool shown = projectFiles_->showExample([this] {
+        const DiffuserInput example = workedExample(numberLocale_);
+        showTexts(example, leadingCount(example.sections).value_or(0));
+    });
+    if (!shown) workedExampleBox_->setChecked(false);
 }
 
 void MainWindow::chooseFlowMode(QAction* chosen) {
@@ -622,7 +631,25 @@ void MainWindow::showSectionRows(const DiffuserInput& problem, int rows) {
     }
 }
 
+MainWindow::Form MainWindow::form() const {
+    return {input(),
+            lastRatio_,
+            {sameSpacingBox_->isChecked(), sameElevationStepBox_->isChecked(),
+             sameRiserDiameterBox_->isChecked()}};
+}
+
+void MainWindow::showForm(const Form& form) {
+    showProblem(form.problem);
+    lastRatio_ = form.lastRatio;
+    const std::array<QCheckBox*, 3> aids{sameSpacingBox_, sameElevationStepBox_,
+                                         sameRiserDiameterBox_};
+    for (std::size_t i = 0; i < aids.size(); ++i)
+        aids[i]->setChecked(form.sameInEverySection[i]);
+}
+
 void MainWindow::showProblem(const DiffuserInput& problem) {
+    // The problem shown replaces the worked example and whatever design it hid.
+    if (projectFiles_ != nullptr) projectFiles_->forgetHiddenDesign();
     showTexts(problem, kSectionRows);
     (problem.fitting == FittingType::Sharp ? sharpFittingButton_ : bellFittingButton_)
         ->setChecked(true);

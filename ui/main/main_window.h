@@ -63,6 +63,19 @@ class MainWindow : public QMainWindow {
     // as the last answer, the fill aids unticked. The results store is left as it is.
     void showProblem(const DiffuserInput& problem);
     ProjectFiles& projectFiles() { return *projectFiles_; }
+
+    // What the form shows of a design and remembers for it: input() (the texts, the fitting and
+    // the flow mark), the answer the ratio question offers next, and the ticks of the fill aids
+    // Check1, Check2 and Check3. The worked example keeps it aside for the design it hides.
+    struct Form {
+        DiffuserInput problem;
+        std::optional<std::string> lastRatio;
+        std::array<bool, 3> sameInEverySection{};
+    };
+    Form form() const;
+    // Shows `form` exactly as it was kept: as showProblem, then its ratio answer and the ticks of
+    // the fill aids (ticked without filling anything).
+    void showForm(const Form& form);
     // Where the report of a Solve goes, and the folder of files saved beside it.
     ReportFiles& reportFiles() { return *reportFiles_; }
 
