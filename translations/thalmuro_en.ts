@@ -1156,6 +1156,73 @@ Iterations: %1</translation>
     </message>
 </context>
 <context>
+    <name>thalmuro::ResultsPanel</name>
+    <message>
+        <source>Αποτελέσματα επίλυσης</source>
+        <translation>Results of the Solve</translation>
+    </message>
+    <message>
+        <source>Αναφορά</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Γραφικές παραστάσεις</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>Έλεγχος σχεδιασμού</source>
+        <translation>Design checks</translation>
+    </message>
+    <message>
+        <source>Έλεγχος σχεδιασμού: %1</source>
+        <translation>Design checks: %1</translation>
+    </message>
+    <message>
+        <source>Qυπολ</source>
+        <translation>Qcalc</translation>
+    </message>
+    <message>
+        <source>Froude ελάχ.</source>
+        <translation>Froude min.</translation>
+    </message>
+    <message>
+        <source>Froude μέγ.</source>
+        <translation>Froude max.</translation>
+    </message>
+    <message>
+        <source>q ελάχ. (m³/s)</source>
+        <translation>q min. (m³/s)</translation>
+    </message>
+    <message>
+        <source>q μέγ. (m³/s)</source>
+        <translation>q max. (m³/s)</translation>
+    </message>
+    <message>
+        <source>δεν εξισορροπήθηκε</source>
+        <translation>not balanced</translation>
+    </message>
+    <message>
+        <source>e = (Qυπολ − Q) / Qυπολ × 100 %</source>
+        <translation>e = (Qcalc − Q) / Qcalc × 100 %</translation>
+    </message>
+    <message>
+        <source>διασταύρωση</source>
+        <translation>cross-check</translation>
+    </message>
+    <message>
+        <source>%1 %2 στον ανυψωτήρα %3</source>
+        <translation>%1 %2 at riser %3</translation>
+    </message>
+    <message>
+        <source>E χερσ. άκρου</source>
+        <translation>Landward E</translation>
+    </message>
+    <message>
+        <source>ανυψωτήρας</source>
+        <translation>riser</translation>
+    </message>
+</context>
+<context>
     <name>thalmuro::SizingChart</name>
     <message>
         <source>Παροχή κάθε ανυψωτήρα στην παροχή σχεδιασμού Q</source>

@@ -36,6 +36,7 @@
 #include "project_files.h"
 #include "report_failure.h"
 #include "report_files.h"
+#include "results_panel.h"
 #include "screen_fit.h"
 #include "thalmuro/engine.h"
 #include "twips.h"
@@ -183,6 +184,7 @@ MainWindow::MainWindow(SharedState& state, NumberLocale numberLocale, QWidget* p
     createStatusLine();
     retranslate();
     arrangeFocusOrder();
+    createResultsPanel(client);
     followFocusInTable();
     // Before the window takes its size: its status bar stands below the client area.
     reportFiles_ = new ReportFiles(*this);
@@ -472,6 +474,30 @@ void MainWindow::createStatusLine() {
             [this](const DiffuserInput& problem, const SolveOutcome& outcome) {
                 showStatusLine(problem, outcome);
             });
+}
+
+void MainWindow::createResultsPanel(QWidget* client) {
+    // In the free space of the client area under Command3, right of the scroll bar: no original
+    // control moves or is covered, and the window keeps its opening size.
+    resultsPanel_ = new ResultsPanel(numberLocale_, client);
+    place(resultsPanel_, {11010, 3225, 2610, 6360});
+    resultsPanel_->hide();
+    connect(this, &MainWindow::solved, resultsPanel_,
+            [this](const DiffuserInput& problem, const SolveOutcome& outcome,
+                   const SharedState& solvedState) {
+                resultsPanel_->showSolve(problem, outcome, solvedState,
+                                         reportFiles_->namesReport());
+            });
+    connect(resultsPanel_, &ResultsPanel::reportRequested, this, &MainWindow::reportViewRequested);
+    connect(resultsPanel_, &ResultsPanel::graphsRequested, this, &MainWindow::graphsRequested);
+    connect(resultsPanel_, &ResultsPanel::checksRequested, this, &MainWindow::checksRequested);
+    // Its links follow the buttons above it in the focus order.
+    QWidget* previous = loadingShaftButton_;
+    for (const char* link : {"syndesmos_anaforas", "syndesmos_grafikon", "syndesmos_elegxon"}) {
+        QWidget* next = resultsPanel_->findChild<QWidget*>(QLatin1String(link));
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void MainWindow::arrangeFocusOrder() {

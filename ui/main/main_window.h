@@ -29,6 +29,7 @@ namespace thalmuro {
 
 class ProjectFiles;
 class ReportFiles;
+class ResultsPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -106,6 +107,8 @@ class MainWindow : public QMainWindow {
     void instructionsRequested();  // help_general
     void aboutRequested();         // about
     void reportViewRequested();    // provoli_anaforas
+    // The link of the results panel to the design checks of the last Solve.
+    void checksRequested();
     // The link of the status line that tells of skipped steps: the design checks at the
     // skipped steps of the last Solve.
     void skippedStepsRequested();
@@ -136,6 +139,9 @@ class MainWindow : public QMainWindow {
     void createSectionTable();
     void createMenus();
     void createStatusLine();
+    // The panel beside the form that shows the result of the last Solve, in the free space under
+    // Command3 right of the scroll bar; hidden until the first Solve.
+    void createResultsPanel(QWidget* client);
     void arrangeFocusOrder();
 
     void scrollTable(int value);
@@ -238,6 +244,8 @@ class MainWindow : public QMainWindow {
     // Solve: that it skipped steps (the notice, with its text and the link to the design checks,
     // paraleifthenta_vimata) or where its report went (a line of ReportFiles).
     QStatusBar* statusLine_ = nullptr;
+    // The result of the last Solve beside the form (apotelesmata_epilysis).
+    ResultsPanel* resultsPanel_ = nullptr;
     QWidget* skippedStepsNotice_ = nullptr;
     QLabel* skippedStepsText_ = nullptr;
     // How many causes of skipped steps the notice tells of.
