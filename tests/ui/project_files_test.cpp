@@ -972,6 +972,38 @@ class ProjectFilesTest : public QObject {
         QCOMPARE(std::get<DiffuserInput>(read), disk);
     }
 
+    // A sizing proposal applied while one design is shown is undone in that design only: once
+    // the worked example takes its place or gives it back, there is nothing to undo.
+    void sizingUndoStaysWithItsDesign_data() {
+        QTest::addColumn<bool>("appliedToExample");
+        QTest::newRow("applied to the design, undone over the example") << false;
+        QTest::newRow("applied to the example, undone over the design") << true;
+    }
+    void sizingUndoStaysWithItsDesign() {
+        QFETCH(bool, appliedToExample);
+        DiffuserInput design = thalmuro::workedExample(NumberLocale::greek());
+        design.total_discharge = "0,5";
+        DiffuserInput proposal = design;
+        proposal.rows[0].riser_diameter = "0,09";
+        window_->showProblem(design);
+        auto* check4 = control<QCheckBox>(window_.get(), "Check4");
+        ModalAnswerer answerer;
+        answerer.then(pressButton("Εμφάνιση παραδείγματος"));
+        if (!appliedToExample) window_->applySectionTable(proposal);
+        QTest::mouseClick(check4, Qt::LeftButton, {}, check4->rect().center());
+        const DiffuserInput example = window_->input();
+        if (appliedToExample) {
+            window_->applySectionTable(proposal);
+            QTest::mouseClick(check4, Qt::LeftButton, {}, check4->rect().center());
+        }
+        const DiffuserInput shown = window_->input();
+        QVERIFY(!window_->restoreSectionTable());
+        QCOMPARE(window_->input(), shown);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.unexpected(), 0);
+        QCOMPARE(shown, appliedToExample ? design : example);
+    }
+
   private:
     QTemporaryDir folder_;
     std::unique_ptr<thalmuro::SharedState> state_;

@@ -579,7 +579,10 @@ void MainWindow::loadWorkedExample() {
     if (workedExampleBox_->checkState() != Qt::Checked) {
         // The design the example hid comes back as it was; a form that was blank is emptied.
         // The tick stays when the user keeps the example after all.
-        if (!projectFiles_->hideExample([this, rows] { showTexts(DiffuserInput{}, rows); }))
+        if (!projectFiles_->hideExample([this, rows] {
+                replacedSectionTable_.reset();
+                showTexts(DiffuserInput{}, rows);
+            }))
             workedExampleBox_->setChecked(true);
         return;
     }
@@ -587,8 +590,11 @@ void MainWindow::loadWorkedExample() {
     // The numbers are written in the general number format of the user's regional settings
     // (0,0307 with a decimal comma), which Solve reads back in the same format. Only the
     // example's own rows are written: rows below them keep what they hold. A design on the form
-    // is kept aside, never replaced without a question.
+    // is kept aside, never replaced without a question. A table the sizing replaced belongs to
+    // the design shown before: it is dropped, so that undoing the sizing never writes one
+    // design's table into another.
     const bool shown = projectFiles_->showExample([this] {
+        replacedSectionTable_.reset();
         const DiffuserInput example = workedExample(numberLocale_);
         showTexts(example, leadingCount(example.sections).value_or(0));
     });
@@ -674,8 +680,10 @@ void MainWindow::showForm(const Form& form) {
 }
 
 void MainWindow::showProblem(const DiffuserInput& problem) {
-    // The problem shown replaces the worked example and whatever design it hid.
+    // The problem shown replaces the worked example and whatever design it hid, and a section
+    // table the sizing replaced in another design is no longer there to give back.
     if (projectFiles_ != nullptr) projectFiles_->forgetHiddenDesign();
+    replacedSectionTable_.reset();
     showTexts(problem, kSectionRows);
     (problem.fitting == FittingType::Sharp ? sharpFittingButton_ : bellFittingButton_)
         ->setChecked(true);

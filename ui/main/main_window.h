@@ -86,7 +86,8 @@ class MainWindow : public QMainWindow {
     // below. No other box, fitting, mark or menu changes; the form counts as modified.
     void applySectionTable(const DiffuserInput& problem);
     // Shows again the section count and table kept by the last applySectionTable, exactly as
-    // they were; false, changing nothing, when none is kept.
+    // they were; false, changing nothing, when none is kept. Showing another design (New, Open,
+    // the worked example ticked or unticked) drops what was kept.
     bool restoreSectionTable();
 
     // The last report a Solve wrote to a file and the file's absolute name; empty until then.

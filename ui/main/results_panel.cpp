@@ -76,7 +76,6 @@ SolveSummary summariseSolve(const DiffuserInput& problem, const SolveOutcome& ou
 
     const int n = results.n_risers;
     if (n >= 1 && n <= kMaxRisers) {
-        summary.landward_riser = n;
         summary.landward_head = finite(results.specific_energy[static_cast<std::size_t>(n - 1)]);
         summary.froude_min = extreme(results.froude, n, true);
         summary.froude_max = extreme(results.froude, n, false);

@@ -22,9 +22,9 @@ struct SolveSummary {
         int riser = 0;
     };
 
-    FlowMode mode = FlowMode::none;
-    Balance balance;  // qc, Qcalc and the passes, as solved
-    double q = 0.0;   // Q as the Solve read it, m^3/s
+    FlowMode mode = FlowMode::none;  // of the Solve
+    Balance balance;                 // qc, Qcalc and the passes, as solved
+    double q = 0.0;                  // Q as the Solve read it, m^3/s
     // e = (Qcalc - Q) / Qcalc x 100, signed; nothing when Qcalc is zero or not finite.
     std::optional<double> balance_error;
     bool q_unreached = false;  // leavesQUnreached
@@ -32,7 +32,6 @@ struct SolveSummary {
     // 1..101 or the figure is not finite, or the balanced march could not be balanced.
     std::optional<double> landward_head;
     std::optional<double> balanced_head;
-    int landward_riser = 0;
     // The lowest and highest densimetric Froude number and riser discharge of risers 1..N as
     // solved; nothing when N lies outside 1..101 or no riser's figure is finite.
     std::optional<Extreme> froude_min;
