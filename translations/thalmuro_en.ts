@@ -1083,6 +1083,38 @@ The file does not record the format it was written in; the numbers were converte
         <source>Ιδιότητες Έργου…</source>
         <translation>Project Properties…</translation>
     </message>
+    <message>
+        <source>Οι αλλαγές στο παράδειγμα δεν έχουν αποθηκευτεί.
+Να αποθηκευτούν σε νέο αρχείο;</source>
+        <translation>The changes to the worked example have not been saved.
+Save them in a new file?</translation>
+    </message>
+    <message>
+        <source>Οι αλλαγές στο νέο πρόβλημα, που βρίσκεται πίσω από το παράδειγμα, δεν έχουν αποθηκευτεί.
+Να αποθηκευτούν;</source>
+        <translation>The changes to the new problem behind the worked example have not been saved.
+Save them?</translation>
+    </message>
+    <message>
+        <source>Οι αλλαγές στο αρχείο «%1», που βρίσκεται πίσω από το παράδειγμα, δεν έχουν αποθηκευτεί.
+Να αποθηκευτούν;</source>
+        <translation>The changes to the file «%1», behind the worked example, have not been saved.
+Save them?</translation>
+    </message>
+    <message>
+        <source>Η φόρμα έχει ήδη δεδομένα.
+Να εμφανιστεί το παράδειγμα στη θέση τους; Ο σχεδιασμός σας φυλάσσεται και επιστρέφει όπως ήταν μόλις αφαιρέσετε το σημάδι από το «%1».</source>
+        <translation>The form already holds a design.
+Show the worked example in its place? Your design is kept and comes back as it was as soon as you untick «%1».</translation>
+    </message>
+    <message>
+        <source>Εμφάνιση παραδείγματος</source>
+        <translation>Show the example</translation>
+    </message>
+    <message>
+        <source>παράδειγμα</source>
+        <translation>worked example</translation>
+    </message>
 </context>
 <context>
     <name>thalmuro::Prompt</name>
@@ -1173,6 +1205,73 @@ Iterations: %1</translation>
     <message>
         <source>Αρχεία κειμένου (*.txt)</source>
         <translation>Text files (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>thalmuro::ResultsPanel</name>
+    <message>
+        <source>Αποτελέσματα επίλυσης</source>
+        <translation>Results of the Solve</translation>
+    </message>
+    <message>
+        <source>Αναφορά</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Γραφικές παραστάσεις</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>Έλεγχος σχεδιασμού</source>
+        <translation>Design checks</translation>
+    </message>
+    <message>
+        <source>Έλεγχος σχεδιασμού: %1</source>
+        <translation>Design checks: %1</translation>
+    </message>
+    <message>
+        <source>Froude ελάχ.</source>
+        <translation>Froude min.</translation>
+    </message>
+    <message>
+        <source>Froude μέγ.</source>
+        <translation>Froude max.</translation>
+    </message>
+    <message>
+        <source>q ελάχ. (m³/s)</source>
+        <translation>q min. (m³/s)</translation>
+    </message>
+    <message>
+        <source>q μέγ. (m³/s)</source>
+        <translation>q max. (m³/s)</translation>
+    </message>
+    <message>
+        <source>δεν εξισορροπήθηκε</source>
+        <translation>not balanced</translation>
+    </message>
+    <message>
+        <source>διασταύρωση</source>
+        <translation>cross-check</translation>
+    </message>
+    <message>
+        <source>%1 %2 στον ανυψωτήρα %3</source>
+        <translation>%1 %2 at riser %3</translation>
+    </message>
+    <message>
+        <source>E χερσ. άκρου</source>
+        <translation>Landward E</translation>
+    </message>
+    <message>
+        <source>ανυψωτήρας</source>
+        <translation>riser</translation>
+    </message>
+    <message>
+        <source>Qcalc</source>
+        <translation>Qcalc</translation>
+    </message>
+    <message>
+        <source>e = (Qcalc − Q) / Qcalc × 100 %</source>
+        <translation>e = (Qcalc − Q) / Qcalc × 100 %</translation>
     </message>
 </context>
 <context>

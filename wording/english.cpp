@@ -1162,6 +1162,18 @@ std::string remedy(CheckId check) {
     return {};
 }
 
+std::string qUnreached(const Balance& balance, double q, FlowMode mode,
+                       const NumberLocale& locale) {
+    const double shortfall = q - balance.qcalc;
+    std::string notice = "Q not reached: Qcalc = " + figure(balance.qcalc, "0.0000", locale) +
+                         " m³/s against Q = " + figure(q, "0.0000", locale) + " m³/s, " +
+                         figure(shortfall, "0.0000", locale) + " m³/s (" +
+                         figure(shortfall / q * 100.0, "0.00", locale) + " %) short";
+    if (mode == FlowMode::optimised && balance.passes == 1)
+        notice += "; the optimised mode only lowers qc";
+    return notice;
+}
+
 std::string headLabel(FigureBasis basis) {
     return "Landward head, " + basisName(basis);
 }

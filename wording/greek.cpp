@@ -915,6 +915,18 @@ std::string remedy(CheckId check) {
     return {};
 }
 
+std::string qUnreached(const Balance& balance, double q, FlowMode mode,
+                       const NumberLocale& locale) {
+    const double shortfall = q - balance.qcalc;
+    std::string notice = "Δεν επιτεύχθηκε η Q: Qcalc = " + figure(balance.qcalc, "0.0000", locale) +
+                         " m³/s έναντι Q = " + figure(q, "0.0000", locale) + " m³/s, έλλειμμα " +
+                         figure(shortfall, "0.0000", locale) + " m³/s (" +
+                         figure(shortfall / q * 100.0, "0.00", locale) + " %)";
+    if (mode == FlowMode::optimised && balance.passes == 1)
+        notice += "· η βελτιστοποίηση μόνο μειώνει το qc";
+    return notice;
+}
+
 std::string headLabel(FigureBasis basis) {
     return "Ενέργεια χερσαίου άκρου, " + basisName(basis);
 }

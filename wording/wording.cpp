@@ -165,6 +165,12 @@ std::string checkRemedy(CheckId check, Language language) {
     return language == Language::greek ? greek::remedy(check) : english::remedy(check);
 }
 
+std::string qUnreachedNotice(const Balance& balance, double q, FlowMode mode, Language language,
+                             const NumberLocale& locale) {
+    return language == Language::greek ? greek::qUnreached(balance, q, mode, locale)
+                                       : english::qUnreached(balance, q, mode, locale);
+}
+
 std::string basisName(FigureBasis basis, Language language) {
     return language == Language::greek ? greek::basisName(basis) : english::basisName(basis);
 }

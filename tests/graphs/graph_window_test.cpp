@@ -175,6 +175,8 @@ class GraphWindowTest : public QObject {
     void eachPlotShowsItsChartsAndLegend_data();
     void eachPlotShowsItsChartsAndLegend();
     void replotsOnlyWhenAsked();
+    void followsEachSolve_data();
+    void followsEachSolve();
     void unplottableRiserCounts_data();
     void unplottableRiserCounts();
     void rowAxisTitleBelowThePlotWithoutRows_data();
@@ -357,7 +359,8 @@ void GraphWindowTest::replotsOnlyWhenAsked() {
     Harness h(workedResults());
     h.click(5);
 
-    // A new Solve with fewer risers and another discharge changes nothing on the open window...
+    // The store changing alone, before the window is given the new Solve (followsEachSolve),
+    // changes nothing on the open window...
     h.store.n_risers = 10;
     h.store.q_total = 0.5;
     QCOMPARE(h.chart(1)->rowCount(), 14);
@@ -373,6 +376,69 @@ void GraphWindowTest::replotsOnlyWhenAsked() {
     h.click(5);
     QCOMPARE(h.chart(2)->rowCount(), 10);
     QCOMPARE(h.text1()->text(), QStringLiteral("0,05"));
+}
+
+void GraphWindowTest::followsEachSolve_data() {
+    QTest::addColumn<QList<int>>("clicks");  // plot buttons before the Solve; 0: the profile
+    QTest::addColumn<QList<bool>>("shown");  // MSChart1, MSChart2, Frame2, Frame1, the profile
+    QTest::addColumn<int>("main");           // the plot MSChart1 holds (its button); 0: none
+    QTest::addColumn<int>("columns");        // of MSChart2 after the Solve
+    QTest::addColumn<QString>("mean");       // Text1 after the Solve
+    QTest::newRow("nothing plotted yet")
+        << QList<int>{} << QList<bool>{false, false, false, false, false} << 0 << 0 << QString();
+    QTest::newRow("the discharge")
+        << QList<int>{5} << QList<bool>{true, true, true, false, false} << 5 << 4 << "0,06";
+    QTest::newRow("the Froude number")
+        << QList<int>{6} << QList<bool>{true, true, false, true, false} << 6 << 3 << QString();
+    // The reference chart behind the energy plot holds the new discharges too.
+    QTest::newRow("the energy after the discharge")
+        << QList<int>{5, 1} << QList<bool>{true, false, false, false, false} << 1 << 4 << "0,06";
+    QTest::newRow("the profile after the Froude number")
+        << QList<int>{6, 0} << QList<bool>{false, false, false, false, true} << 6 << 3 << QString();
+}
+
+// A new Solve draws again, from the store, every chart that holds a plot, and the window shows
+// what it showed before: the plots of the Solve just run, never those of the design before it.
+void GraphWindowTest::followsEachSolve() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(QList<bool>, shown);
+    QFETCH(int, main);
+    QFETCH(int, columns);
+    QFETCH(QString, mean);
+    const Design first = solved(workedExample(NumberLocale::greek()));
+    Harness h(first.state.results);
+    h.window->setSolvedDesign(first.problem, first.state);
+    auto* profile = h.window->findChild<ProfileChart*>(QStringLiteral("profileChart"));
+    for (int command : clicks) {
+        if (command == 0)
+            h.window->findChild<QAction*>(QStringLiteral("ydravliki_mikotomi"))->trigger();
+        else
+            h.click(command);
+    }
+
+    // Twelve risers and Q = 0.72 m^3/s: Q/N = 0.06.
+    DiffuserInput problem = workedExample(NumberLocale::greek());
+    problem.risers = "12";
+    problem.total_discharge = "0,72";
+    const Design second = solved(problem);
+    h.store = second.state.results;
+    h.window->setSolvedDesign(second.problem, second.state);
+
+    QCOMPARE((QList<bool>{h.chart(1)->isVisible(), h.chart(2)->isVisible(), h.frame(2)->isVisible(),
+                          h.frame(1)->isVisible(), profile->isVisible()}),
+             shown);
+    QCOMPARE(h.text1()->text(), mean);
+    if (main != 0) {
+        QCOMPARE(h.chart(1)->rowCount(), 12);
+        QCOMPARE(h.chart(1)->rowLabel(1), QStringLiteral("12"));
+        QCOMPARE(h.chart(1)->data(1, 1),
+                 std::optional<double>(plotted(h.store, static_cast<Plot>(main - 1))[11]));
+    }
+    if (columns != 0) {
+        QCOMPARE(h.chart(2)->rowCount(), 12);
+        QCOMPARE(h.chart(2)->columnCount(), columns);
+    }
+    if (shown[4]) QCOMPARE(profile->energyLine()->points().size(), 12);
 }
 
 void GraphWindowTest::unplottableRiserCounts_data() {

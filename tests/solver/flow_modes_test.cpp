@@ -107,5 +107,57 @@ TEST(FlowModes, HostMayStopALongBalancing) {
     EXPECT_EQ(state.results.q_riser[0], out.balance.qc);  // results of the last pass run
 }
 
+// Fourteen risers of one diameter on a wide pipe without elevation steps pass nearly equal
+// discharges, so that qc = 0.95 Q / N already gives Qcalc below Q.
+DiffuserInput evenDiffuser() {
+    DiffuserInput in = workedExample(kGreek);
+    in.sections = "1";
+    in.total_discharge = "0,25";
+    in.rows = {};
+    in.rows[0] = {"1", "14", "0,8", "4", "0", "0,12"};
+    return in;
+}
+
+// Q is left unreached when the risers pass less than Q by more than 1 % of Q: the optimised mode
+// stops at once when its first pass is below Q, and a small ratio falls short in the user mode.
+TEST(FlowModes, SolvesThatLeaveQUnreached) {
+    struct Case {
+        const char* name;
+        FlowMode mode;
+        std::optional<std::string> ratio;
+        DiffuserInput in;
+        bool unreached;
+    };
+    const Case cases[] = {
+        {"worked example, optimised", FlowMode::optimised, std::nullopt, workedExample(kGreek),
+         false},
+        {"worked example, standard: above Q", FlowMode::standard, std::nullopt,
+         workedExample(kGreek), false},
+        {"even risers, optimised: first pass below Q", FlowMode::optimised, std::nullopt,
+         evenDiffuser(), true},
+        {"worked example, user ratio 0.5", FlowMode::user, "0,5", workedExample(kGreek), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Solved r = run(c.mode, c.ratio, c.in);
+        EXPECT_EQ(qShortfall(r.state.results.q_total, r.outcome.balance.qcalc).has_value(),
+                  c.unreached);
+    }
+    const Solved even = run(FlowMode::optimised, std::nullopt, evenDiffuser());
+    EXPECT_EQ(even.outcome.balance.passes, 1);
+
+    // Either side of the bound, and the Q for which no share can be formed.
+    struct Bound {
+        double qcalc;
+        double q;
+        bool unreached;
+    };
+    const Bound bounds[] = {{0.995, 1.0, false}, {0.985, 1.0, true},  {1.5, 1.0, false},
+                            {0.0, 0.0, false},   {-1.0, -2.0, false}, {0.0, 1.0, true}};
+    for (const Bound& b : bounds) {
+        EXPECT_EQ(qShortfall(b.q, b.qcalc).has_value(), b.unreached) << b.qcalc << " of " << b.q;
+    }
+}
+
 }  // namespace
 }  // namespace thalmuro

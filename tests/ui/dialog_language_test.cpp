@@ -185,6 +185,15 @@ class DialogLanguageTest : public QObject {
             });
             scene.window.projectFiles().openFile(file);
         };
+        // The worked example ticked over a design typed.
+        const Opening exampleQuestion = [](Scene& scene, ModalAnswerer& answerer, auto check) {
+            control<QLineEdit>(&scene.window, "Text5")->setText("1");
+            answerer.then([check](QWidget* modal) {
+                check(modal);
+                dismiss(modal);
+            });
+            loadExample(scene.window);
+        };
         const Opening projectDetails = [](Scene& scene, ModalAnswerer& answerer, auto check) {
             answerer.then([check](QWidget* modal) {
                 check(modal);
@@ -218,6 +227,7 @@ class DialogLanguageTest : public QObject {
             {"malformed problem file", {"information"}, malformedFile},
             {"report not written", {"information"}, reportNotWritten},
             {"project details", {"projectDetailsDialog"}, projectDetails},
+            {"worked example", {"exampleQuestion"}, exampleQuestion},
         };
         for (const Language language : {Language::greek, Language::english}) {
             for (const auto& c : cases) {

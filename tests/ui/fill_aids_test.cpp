@@ -1,4 +1,5 @@
 // The fill aids Check1 to Check3 and the worked example Check4.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
@@ -239,7 +240,8 @@ class FillAidsTest : public QObject {
     }
 
     // Assistive technology ticks and unticks a box through its toggle action; the form changes
-    // exactly as it does for mouse clicks, and each toggle is one click.
+    // exactly as it does for mouse clicks, and each toggle is one click. The worked example asks
+    // before it takes the place of the design typed, in both windows alike.
     void accessibleToggle_data() {
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("changed");  // a box that the tick fills and the untick empties
@@ -288,6 +290,17 @@ class FillAidsTest : public QObject {
 
         QSignalSpy toggleClicks(toggled, &QCheckBox::clicked);
         QSignalSpy mouseClicks(clicked, &QCheckBox::clicked);
+        thalmuro::testing::ModalAnswerer answerer;
+        if (check == "Check4") {
+            for (int window = 0; window < 2; ++window) {
+                answerer.then([](QWidget* question) {
+                    QCOMPARE(question->objectName(), QString("exampleQuestion"));
+                    for (auto* button : question->findChildren<QAbstractButton*>()) {
+                        if (button->text() == "Εμφάνιση παραδείγματος") button->click();
+                    }
+                });
+            }
+        }
         for (const bool ticked : {true, false}) {
             actions->doAction(QAccessibleActionInterface::toggleAction());
             QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->rect().center());
@@ -300,6 +313,8 @@ class FillAidsTest : public QObject {
         }
         QCOMPARE(toggleClicks.count(), 2);
         QCOMPARE(mouseClicks.count(), 2);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.unexpected(), 0);
     }
 
   private:

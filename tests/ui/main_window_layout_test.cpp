@@ -112,8 +112,9 @@ class MainWindowLayoutTest : public QObject {
         }
         // 6 captions, 5 boxes, 2 options, 4 aids, 6 "?", frame, scroll bar, 3 buttons, 180
         // cells, 30 row numbers, 5 menus (with "Αρχείο" and "Γλώσσα / Language"), the status
-        // line, its text about skipped steps and its report line.
-        QCOMPARE(named, 6 + 5 + 2 + 4 + 6 + 1 + 1 + 3 + 180 + 30 + 5 + 3);
+        // line, its text about skipped steps and its report line, and the results panel with its
+        // verdict, notice, figures and three links.
+        QCOMPARE(named, 6 + 5 + 2 + 4 + 6 + 1 + 1 + 3 + 180 + 30 + 5 + 3 + 7);
         QCOMPARE(window_->accessibleDescription(), QString("Form1"));
     }
 

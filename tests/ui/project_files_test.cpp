@@ -794,6 +794,216 @@ class ProjectFilesTest : public QObject {
                  QString("ΥΔΡΑΥΛΙΚΟΣ ΥΠΟΛΟΓΙΣΜΟΣ ΔΙΑΧΥΤΗΡΑ — dropped.json[*]"));
     }
 
+    // The worked example never takes a design's place without a question, and unticking it
+    // gives the design back with its file, details and modified mark. Meanwhile the form belongs
+    // to no file: saving asks for a new name, and the questions before edits are lost ask about
+    // the example and the design behind it apart, each saved where it belongs.
+    //
+    // The steps: "tick" and "untick" click Check4, "edit" types a Manning number (0,02, then
+    // 0,03), "aid" clicks
+    // Check1, "save" and "save as" the entries of the menu, "new" the entry "Νέο", "open" opens
+    // b.json, "close" closes the window. The answers, in order: "example:BUTTON" the question
+    // before the example is shown, "unsaved(WORDS):BUTTON" a question about unsaved edits whose
+    // text holds WORDS, "replace:BUTTON" the question before a file is replaced, "file:NAME" the
+    // file dialog.
+    void workedExampleKeepsTheDesign_data() {
+        QTest::addColumn<QString>(
+            "start");  // "design" (a.json open), "edited" (and edited), "blank"
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("shows");  // "design", "edited", "example", "example edited",
+                                             // "other" (b.json), "blank"
+        QTest::addColumn<QString>("file");   // the file the form belongs to
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QString>("onDisk");  // what a.json holds: "design", "edited", "example"
+        const QString show = "example:Εμφάνιση παραδείγματος";
+        const auto row = [](const char* name, const char* start, QStringList steps,
+                            QStringList answers, const char* shows, const char* file, bool modified,
+                            const char* onDisk) {
+            QTest::newRow(name) << start << steps << answers << shows << file << modified << onDisk;
+        };
+        row("tick, untick", "design", {"tick", "untick"}, {show}, "design", "a.json", false,
+            "design");
+        row("tick, keep the design", "design", {"tick"}, {"example:Άκυρο"}, "design", "a.json",
+            false, "design");
+        row("edited: tick, edit, aid, untick", "edited", {"tick", "edit", "aid", "untick"}, {show},
+            "edited", "a.json", true, "design");
+        row("tick, save: a new name", "design", {"tick", "save"}, {show, "file:example.json"},
+            "example", "example.json", false, "design");
+        row("tick, save as, untick", "design", {"tick", "save as", "untick"},
+            {show, "file:example.json"}, "design", "a.json", false, "design");
+        row("edited: tick, new, the design behind saved to its file", "edited", {"tick", "new"},
+            {show, "unsaved(«a.json», που βρίσκεται πίσω από το παράδειγμα):Αποθήκευση"}, "blank",
+            "", false, "edited");
+        row("tick, edit, new: only the example asked about", "design", {"tick", "edit", "new"},
+            {show, "unsaved(στο παράδειγμα δεν έχουν):Απόρριψη"}, "blank", "", false, "design");
+        row("edited: tick, open", "edited", {"tick", "open"},
+            {show, "unsaved(πίσω από το παράδειγμα):Απόρριψη"}, "other", "b.json", false, "design");
+        row("tick, open, tick, untick", "design", {"tick", "open", "tick", "untick"}, {show, show},
+            "other", "b.json", false, "design");
+        row("edited: tick, edit, close", "edited", {"tick", "edit", "close"},
+            {show, "unsaved(στο παράδειγμα δεν έχουν):Απόρριψη",
+             "unsaved(«a.json», που βρίσκεται πίσω):Αποθήκευση"},
+            "example edited", "", true, "edited");
+        row("edited: tick, close, Άκυρο", "edited", {"tick", "close"},
+            {show, "unsaved(πίσω από το παράδειγμα):Άκυρο"}, "example", "", false, "design");
+        // Written over a.json on purpose: the design given back is no longer what a.json holds.
+        row("tick, save as a.json, untick", "design", {"tick", "save as", "untick"},
+            {show, "file:a.json", "replace:Αντικατάσταση"}, "design", "a.json", true, "example");
+        row("tick, edit, save as, edit, untick", "design",
+            {"tick", "edit", "save as", "edit", "untick"},
+            {show, "file:example.json", "unsaved(«example.json»):Απόρριψη"}, "design", "a.json",
+            false, "design");
+        row("tick, save as, edit, untick, Άκυρο", "design", {"tick", "save as", "edit", "untick"},
+            {show, "file:example.json", "unsaved(«example.json»):Άκυρο"}, "example edited",
+            "example.json", true, "design");
+        row("blank: tick, untick", "blank", {"tick", "untick"}, {}, "blank", "", false, "design");
+        row("blank: tick, edit, untick", "blank", {"tick", "edit", "untick"}, {}, "blank", "",
+            false, "design");
+    }
+    void workedExampleKeepsTheDesign() {
+        QFETCH(QString, start);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, shows);
+        QFETCH(QString, file);
+        QFETCH(bool, modified);
+        QFETCH(QString, onDisk);
+        // The design: the worked example at another Q, bell-mouthed, optimised, with details.
+        DiffuserInput design = thalmuro::workedExample(NumberLocale::greek());
+        design.total_discharge = "0,5";
+        design.fitting = thalmuro::FittingType::Bell;
+        design.flow_mode = thalmuro::FlowMode::optimised;
+        design.decimal_separator = ",";
+        design.details = kDetails;
+        DiffuserInput other = thalmuro::workedExample(NumberLocale::greek());
+        other.total_discharge = "0,4";
+        other.decimal_separator = ",";
+        writeFile(path("a.json"), QByteArray::fromStdString(thalmuro::problemText(design)));
+        writeFile(path("b.json"), QByteArray::fromStdString(thalmuro::problemText(other)));
+        DiffuserInput edited = design;
+        edited.total_discharge = "0,6";
+        if (start != "blank") QVERIFY(window_->projectFiles().openFile(path("a.json")));
+        if (start == "edited") {
+            box("Text5")->setText("0,6");
+            control<QCheckBox>(window_.get(), "Check1")->click();
+        }
+        auto* check4 = control<QCheckBox>(window_.get(), "Check4");
+
+        ModalAnswerer answerer;
+        for (const QString& answer : answers) {
+            const QString kind = answer.section(':', 0, 0);
+            const QString reply = answer.section(':', 1);
+            if (kind.startsWith("file")) {
+                answerer.then(chooseFile(path(reply)));
+                continue;
+            }
+            const QString name = kind.startsWith("example")   ? "exampleQuestion"
+                                 : kind.startsWith("replace") ? "replaceFileQuestion"
+                                                              : "unsavedChangesQuestion";
+            const QString words = kind.section('(', 1).chopped(kind.contains('(') ? 1 : 0);
+            answerer.then([name, words, reply](QWidget* modal) {
+                QCOMPARE(modal->objectName(), name);
+                QVERIFY2(qobject_cast<QMessageBox*>(modal)->text().contains(words),
+                         qPrintable(qobject_cast<QMessageBox*>(modal)->text()));
+                pressButton(reply)(modal);
+            });
+        }
+        for (const QString& step : steps) {
+            if (step == "tick" || step == "untick") {
+                QTest::mouseClick(check4, Qt::LeftButton, {}, check4->rect().center());
+            } else if (step == "edit") {
+                box("Text6")->setText(box("Text6")->text() == "0,02" ? "0,03" : "0,02");
+            } else if (step == "aid") {
+                control<QCheckBox>(window_.get(), "Check1")->click();
+            } else if (step == "save") {
+                trigger("arxeio_apothikefsi");
+            } else if (step == "save as") {
+                trigger("arxeio_apothikefsi_os");
+            } else if (step == "new") {
+                trigger("arxeio_neo");
+            } else if (step == "open") {
+                QVERIFY(window_->projectFiles().openFile(path("b.json")));
+            } else {
+                window_->close();
+            }
+        }
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.unexpected(), 0);
+
+        // The form: the texts, fitting and flow mark, the aids, the details.
+        DiffuserInput example = thalmuro::workedExample(NumberLocale::greek());
+        if (start != "blank") {
+            example.fitting = design.fitting;
+            example.flow_mode = design.flow_mode;
+        }
+        const bool exampleShown = shows.startsWith("example");
+        DiffuserInput expected = shows == "design"   ? design
+                                 : shows == "edited" ? edited
+                                 : shows == "other"  ? other
+                                 : exampleShown      ? example
+                                                     : DiffuserInput{};
+        if (shows == "example edited") expected.manning = "0,02";
+        const ProjectDetails details =
+            shows == "design" || shows == "edited" ? kDetails : ProjectDetails{};
+        expected.details = {};
+        expected.decimal_separator.reset();
+        QCOMPARE(window_->input(), expected);
+        QVERIFY(window_->projectFiles().details() == details);
+        QCOMPARE(check4->isChecked(), exampleShown);
+        // The example leaves the other aids alone; opening a file or New unticks them.
+        QCOMPARE(control<QCheckBox>(window_.get(), "Check1")->isChecked(),
+                 start == "edited" && (shows == "edited" || exampleShown));
+
+        // The file it belongs to, in the caption too, and what a.json holds.
+        QCOMPARE(window_->projectFiles().fileName(), file.isEmpty() ? QString() : path(file));
+        QCOMPARE(window_->isWindowModified(), modified);
+        const QString caption = "ΥΔΡΑΥΛΙΚΟΣ ΥΠΟΛΟΓΙΣΜΟΣ ΔΙΑΧΥΤΗΡΑ";
+        QCOMPARE(window_->windowTitle(), caption +
+                                             (!file.isEmpty() ? " — " + file
+                                              : exampleShown  ? QString(" — παράδειγμα")
+                                                              : QString()) +
+                                             "[*]");
+        DiffuserInput disk = onDisk == "design" ? design : onDisk == "edited" ? edited : example;
+        if (onDisk == "example") disk.details = {};
+        if (onDisk != "design") disk.decimal_separator = ",";
+        const auto read = thalmuro::readProblemFile(path("a.json").toStdString());
+        QVERIFY(std::holds_alternative<DiffuserInput>(read));
+        QCOMPARE(std::get<DiffuserInput>(read), disk);
+    }
+
+    // A sizing proposal applied while one design is shown is undone in that design only: once
+    // the worked example takes its place or gives it back, there is nothing to undo.
+    void sizingUndoStaysWithItsDesign_data() {
+        QTest::addColumn<bool>("appliedToExample");
+        QTest::newRow("applied to the design, undone over the example") << false;
+        QTest::newRow("applied to the example, undone over the design") << true;
+    }
+    void sizingUndoStaysWithItsDesign() {
+        QFETCH(bool, appliedToExample);
+        DiffuserInput design = thalmuro::workedExample(NumberLocale::greek());
+        design.total_discharge = "0,5";
+        DiffuserInput proposal = design;
+        proposal.rows[0].riser_diameter = "0,09";
+        window_->showProblem(design);
+        auto* check4 = control<QCheckBox>(window_.get(), "Check4");
+        ModalAnswerer answerer;
+        answerer.then(pressButton("Εμφάνιση παραδείγματος"));
+        if (!appliedToExample) window_->applySectionTable(proposal);
+        QTest::mouseClick(check4, Qt::LeftButton, {}, check4->rect().center());
+        const DiffuserInput example = window_->input();
+        if (appliedToExample) {
+            window_->applySectionTable(proposal);
+            QTest::mouseClick(check4, Qt::LeftButton, {}, check4->rect().center());
+        }
+        const DiffuserInput shown = window_->input();
+        QVERIFY(!window_->restoreSectionTable());
+        QCOMPARE(window_->input(), shown);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(answerer.unexpected(), 0);
+        QCOMPARE(shown, appliedToExample ? design : example);
+    }
+
   private:
     QTemporaryDir folder_;
     std::unique_ptr<thalmuro::SharedState> state_;

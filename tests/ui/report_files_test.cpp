@@ -3,6 +3,7 @@
 // Solve did not write is replaced; the file dialog behind «Αναζήτηση…»; the status-bar line that
 // names the file written.
 #include <QAction>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -112,6 +113,7 @@ class ReportFilesTest : public QObject {
         home_ = std::make_unique<TemporaryHome>();
         QVERIFY(home_->isValid());
         thalmuro::programSettings().remove(ReportFiles::kReportFolderKey);
+        thalmuro::programSettings().remove(ReportFiles::kReportNamesKey);
         // The working folder is never where a report goes.
         QVERIFY(workingFolder_.isValid());
         previousFolder_ = QDir::currentPath();
@@ -373,6 +375,105 @@ class ReportFilesTest : public QObject {
         const QString file = QDir::cleanPath(QDir(home_->documents()).filePath(filled));
         QCOMPARE(window_->lastReportFile(), file);
         QCOMPARE(readFile(file), lastReportBytes());
+    }
+
+    // The prompt offers the report last written for the design shown: in this session, or for
+    // its problem file in an earlier run, by the name that places it there; the prompt's own
+    // name for a design that has none. Steps: "solve NAME" names the report ("-" asks for none;
+    // "~/" stands for the home folder), "open FILE" opens a problem file under the home folder,
+    // "save as FILE" saves the design there, "new" is the entry «Νέο» and "fill" types the worked
+    // example into the new problem, "tick" and "untick" click the worked example's box, "restart"
+    // opens the window afresh as a later run does.
+    void offersTheLastReportOfTheDesign_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("the first Solve") << QStringList{} << "Δοκιμή1.txt";
+        QTest::newRow("the name last written") << QStringList{"solve Α.txt"} << "Α.txt";
+        QTest::newRow("a Solve without a report keeps it")
+            << QStringList{"solve Α.txt", "solve -"} << "Α.txt";
+        QTest::newRow("in a folder below, by its path there")
+            << QStringList{"open έργο/p.json", "solve αναφορές/Α.txt"} << "αναφορές/Α.txt";
+        QTest::newRow("elsewhere, by its whole name")
+            << QStringList{"open έργο/p.json", "solve ~/αλλού/Α.txt"} << "~/αλλού/Α.txt";
+        QTest::newRow("New: the prompt's own")
+            << QStringList{"solve Α.txt", "new", "fill"} << "Δοκιμή1.txt";
+        QTest::newRow("another problem file")
+            << QStringList{"open έργο/p.json", "solve Α.txt", "open έργο/q.json"} << "Δοκιμή1.txt";
+        QTest::newRow("the problem file's, in a later run")
+            << QStringList{"open έργο/p.json", "solve Α.txt", "restart", "open έργο/p.json"}
+            << "Α.txt";
+        QTest::newRow("saved after its report, in a later run")
+            << QStringList{"solve Α.txt", "save as έργο/p.json", "restart", "open έργο/p.json"}
+            << "~/Documents/Α.txt";
+        QTest::newRow("the worked example's own, then the design's again")
+            << QStringList{"open έργο/p.json", "solve Α.txt", "tick", "solve Β.txt", "untick"}
+            << "Α.txt";
+        QTest::newRow("the worked example ticked again")
+            << QStringList{"open έργο/p.json", "solve Α.txt", "tick",
+                           "solve Β.txt",      "untick",      "tick"}
+            << "Δοκιμή1.txt";
+    }
+    void offersTheLastReportOfTheDesign() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, offered);
+        for (const char* folder : {"έργο", "έργο/αναφορές", "αλλού"})
+            QVERIFY(QDir().mkpath(home(folder)));
+        open();
+        const auto answerQuestion = [](const QString& button) {
+            return [button](QWidget* modal) {
+                for (QAbstractButton* b : qobject_cast<QMessageBox*>(modal)->buttons()) {
+                    if (b->text() == button) b->click();
+                }
+            };
+        };
+        for (const QString& step : steps) {
+            const QString argument = step.section(' ', 1);
+            const QString named = argument.startsWith("~/") ? home(argument.mid(2)) : argument;
+            ModalAnswerer answerer;
+            if (window_->isWindowModified() &&
+                (step.startsWith("open") || step == "new" || step == "restart")) {
+                answerer.then(answerQuestion("Απόρριψη"));
+            }
+            if (step.startsWith("solve ")) {
+                answerer.then(
+                    namePrompt(argument == "-" ? std::nullopt : std::optional<QString>(named)));
+                control<QPushButton>(window_.get(), "Command1")->click();
+            } else if (step.startsWith("open ")) {
+                if (!QFileInfo::exists(home(argument))) {
+                    writeFile(home(argument),
+                              QByteArray::fromStdString(thalmuro::problemText(
+                                  thalmuro::workedExample(thalmuro::NumberLocale::greek()))));
+                }
+                window_->projectFiles().openFile(home(argument));
+            } else if (step.startsWith("save as ")) {
+                answerer.then([this, argument](QWidget* modal) {
+                    auto* dialog = qobject_cast<QFileDialog*>(modal);
+                    QVERIFY(dialog);
+                    dialog->selectFile(home(argument.section(' ', 1)));
+                    QMetaObject::invokeMethod(dialog, "accept");
+                });
+                control<QAction>(window_.get(), "arxeio_apothikefsi_os")->trigger();
+            } else if (step == "new") {
+                control<QAction>(window_.get(), "arxeio_neo")->trigger();
+            } else if (step == "fill") {
+                window_->showProblem(thalmuro::workedExample(thalmuro::NumberLocale::greek()));
+            } else if (step == "restart") {
+                window_->close();
+                window_ = std::make_unique<MainWindow>(*state_, thalmuro::NumberLocale::greek());
+                window_->show();
+            } else {
+                if (step == "tick") answerer.then(answerQuestion("Εμφάνιση παραδείγματος"));
+                auto* check4 = control<QCheckBox>(window_.get(), "Check4");
+                QTest::mouseClick(check4, Qt::LeftButton, {}, check4->rect().center());
+            }
+            QVERIFY2(answerer.allAnswered(), qPrintable(step));
+            QCOMPARE(answerer.unexpected(), 0);
+        }
+
+        QString shown;
+        solve({namePrompt(std::nullopt, &shown)});
+        QCOMPARE(shown, QDir::toNativeSeparators(offered.startsWith("~/") ? home(offered.mid(2))
+                                                                          : offered));
     }
 
   private:

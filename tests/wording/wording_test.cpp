@@ -455,6 +455,38 @@ TEST(Catalogues, NameEveryBasisInBothLanguages) {
     }
 }
 
+// The notice of a Solve that leaves Q unreached: Qcalc against Q and the shortfall in the
+// number format given, and why when the optimised mode stopped at its first pass.
+TEST(Catalogues, WordTheNoticeOfQUnreached) {
+    Balance firstPass;
+    firstPass.qcalc = 0.23791;
+    firstPass.passes = 1;
+    Balance balanced = firstPass;
+    balanced.passes = 19;
+    const struct {
+        Balance balance;
+        FlowMode mode;
+        Language language;
+        NumberLocale locale;
+        std::string expected;
+    } cases[] = {
+        {firstPass, FlowMode::optimised, Language::english, kEnglish,
+         "Q not reached: Qcalc = 0.2379 m³/s against Q = 0.2500 m³/s, 0.0121 m³/s (4.84 %) "
+         "short; the optimised mode only lowers qc"},
+        {firstPass, FlowMode::optimised, Language::greek, kGreek,
+         "Δεν επιτεύχθηκε η Q: Qcalc = 0,2379 m³/s έναντι Q = 0,2500 m³/s, έλλειμμα 0,0121 m³/s "
+         "(4,84 %)· η βελτιστοποίηση μόνο μειώνει το qc"},
+        {balanced, FlowMode::optimised, Language::english, kGreek,
+         "Q not reached: Qcalc = 0,2379 m³/s against Q = 0,2500 m³/s, 0,0121 m³/s (4,84 %) "
+         "short"},
+        {firstPass, FlowMode::user, Language::greek, kEnglish,
+         "Δεν επιτεύχθηκε η Q: Qcalc = 0.2379 m³/s έναντι Q = 0.2500 m³/s, έλλειμμα 0.0121 m³/s "
+         "(4.84 %)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qUnreachedNotice(c.balance, 0.25, c.mode, c.language, c.locale), c.expected);
+}
+
 // Every check that can warn has a remedy in each language, which ends with the source the
 // check cites; the informative landward head has none.
 TEST(Catalogues, WordTheRemedyOfEveryCheckThatCanWarn) {

@@ -7,12 +7,14 @@
 // solves it, opens each secondary window from its menu entry or button, and writes one PNG per
 // window, numbered in the order they open; the design-check window sizes the worked example's
 // risers and applies the proposal, pictured with the main window's table after it; then the
-// questions Solve asks about doubtful inputs, each cancelled; last, the loading shaft's head on
-// each basis after the worked example's Solve and after an optimised Solve that leaves Q
-// unreached, with the checks of the latter. The text cursor
+// questions Solve asks about doubtful inputs, each cancelled; the loading shaft's head on each
+// basis after the worked example's Solve and after an optimised Solve that leaves Q unreached,
+// with the checks of the latter; last, the main window after a Solve that leaves Q unreached,
+// and the question before the worked example takes the place of a design. The text cursor
 // does not blink, so that two runs draw the same pixels.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -202,5 +204,27 @@ int main(int argc, char* argv[]) {
         control<QTabWidget>(checks, QStringLiteral("karteles"))->setCurrentIndex(0);
         album.take(checks, QStringLiteral("checks-q-unreached"));
     }
+    // A design whose optimised Solve leaves Q unreached: fourteen risers of one diameter on a wide
+    // pipe pass nearly equal discharges, so that the first pass already gives less than Q.
+    thalmuro::DiffuserInput even = thalmuro::workedExample(thalmuro::NumberLocale::greek());
+    even.sections = "1";
+    even.total_discharge = "0,25";
+    even.rows = {};
+    even.rows[0] = {"1", "14", "0,8", "4", "0", "0,12"};
+    even.flow_mode = thalmuro::FlowMode::optimised;
+    main.showProblem(even);
+    answers.then([&](QWidget* prompt) {
+        if (auto* name = prompt->findChild<QLineEdit*>()) name->setText(report);
+        static_cast<QDialog*>(prompt)->accept();
+    });
+    control<QPushButton>(&main, QStringLiteral("Command1"))->click();
+    album.take(&main, QStringLiteral("main-q-unreached"));
+    // The question before the worked example takes the place of the design, answered «Άκυρο».
+    answers.then([&](QWidget* question) {
+        album.take(question, QStringLiteral("example-question"));
+        static_cast<QDialog*>(question)->reject();
+    });
+    if (auto* example = control<QCheckBox>(&main, QStringLiteral("Check4")))
+        QTest::mouseClick(example, Qt::LeftButton, {}, example->rect().center());
     return album.failed() || answers.unexpected() > 0 ? 1 : 0;
 }

@@ -139,6 +139,14 @@ GraphWindow::GraphWindow(const DiffuserResults& results, NumberLocale numberLoca
 void GraphWindow::setSolvedDesign(const DiffuserInput& problem, const SharedState& solvedState) {
     solvedProblem_ = problem;
     solvedSections_ = solvedState.tmimata;
+    // The hidden reference chart first, then what the window shows, so that each chart and the
+    // mean discharge hold the new Solve and the window shows what it showed before.
+    const std::optional<Plot> shown = mainPlot_;
+    const std::optional<Plot> reference = referencePlot_;
+    const bool profile = !profileChart_->isHidden();
+    if (reference && reference != shown) plot(*reference);
+    if (shown) plot(*shown);
+    if (profile) plotProfile();
 }
 
 void GraphWindow::changeEvent(QEvent* event) {

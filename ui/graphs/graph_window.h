@@ -44,7 +44,8 @@ class GraphWindow : public QWidget {
     };
 
     // `results` is the program's results store; each plot reads it at the moment its button is
-    // pressed, so the window always plots the last Solve. `numberLocale` is the regional format
+    // pressed, and again when a new Solve is given (setSolvedDesign), so the window always plots
+    // the last Solve. `numberLocale` is the regional format
     // in which the mean discharge and the chart marks are written.
     GraphWindow(const DiffuserResults& results, NumberLocale numberLocale,
                 QWidget* parent = nullptr);
@@ -55,7 +56,9 @@ class GraphWindow : public QWidget {
 
     // The design of the last Solve (`solvedState` the shared variables it left): the hydraulic
     // profile places the risers along the pipe by its section table, read with the window's
-    // regional format. Until it is given, the profile has no risers to draw.
+    // regional format. Until it is given, the profile has no risers to draw. Every chart that
+    // holds a plot is drawn again from the store, so that the window shows the Solve just run
+    // and not the design before it.
     void setSolvedDesign(const DiffuserInput& problem, const SharedState& solvedState);
 
   signals:

@@ -36,6 +36,7 @@
 #include "project_files.h"
 #include "report_failure.h"
 #include "report_files.h"
+#include "results_panel.h"
 #include "screen_fit.h"
 #include "thalmuro/engine.h"
 #include "twips.h"
@@ -183,6 +184,7 @@ MainWindow::MainWindow(SharedState& state, NumberLocale numberLocale, QWidget* p
     createStatusLine();
     retranslate();
     arrangeFocusOrder();
+    createResultsPanel(client);
     followFocusInTable();
     // Before the window takes its size: its status bar stands below the client area.
     reportFiles_ = new ReportFiles(*this);
@@ -202,6 +204,8 @@ MainWindow::MainWindow(SharedState& state, NumberLocale numberLocale, QWidget* p
 
     // Problem files: created last, so that it follows the edits made after start-up only.
     projectFiles_ = new ProjectFiles(*this, numberLocale_);
+    connect(projectFiles_, &ProjectFiles::fileNameChanged, reportFiles_,
+            &ReportFiles::followProblemFile);
 }
 
 void MainWindow::createControls(QWidget* client) {
@@ -472,6 +476,30 @@ void MainWindow::createStatusLine() {
             });
 }
 
+void MainWindow::createResultsPanel(QWidget* client) {
+    // In the free space of the client area under Command3, right of the scroll bar: no original
+    // control moves or is covered, and the window keeps its opening size.
+    resultsPanel_ = new ResultsPanel(numberLocale_, client);
+    place(resultsPanel_, {11010, 3225, 2610, 6360});
+    resultsPanel_->hide();
+    connect(this, &MainWindow::solved, resultsPanel_,
+            [this](const DiffuserInput& problem, const SolveOutcome& outcome,
+                   const SharedState& solvedState) {
+                resultsPanel_->showSolve(problem, outcome, solvedState,
+                                         reportFiles_->namesReport());
+            });
+    connect(resultsPanel_, &ResultsPanel::reportRequested, this, &MainWindow::reportViewRequested);
+    connect(resultsPanel_, &ResultsPanel::graphsRequested, this, &MainWindow::graphsRequested);
+    connect(resultsPanel_, &ResultsPanel::checksRequested, this, &MainWindow::checksRequested);
+    // Its links follow the buttons above it in the focus order.
+    QWidget* previous = loadingShaftButton_;
+    for (const char* link : {"syndesmos_anaforas", "syndesmos_grafikon", "syndesmos_elegxon"}) {
+        QWidget* next = resultsPanel_->findChild<QWidget*>(QLatin1String(link));
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
 void MainWindow::arrangeFocusOrder() {
     // The Sharp button first; then the fitting pair, the general inputs, the fill aids, the
     // table row by row, the buttons and the scroll bar.
@@ -549,15 +577,28 @@ void MainWindow::loadWorkedExample() {
     // before the click, and ticking fills the example whatever Text2 held.
     const int rows = rowsOfSections();
     if (workedExampleBox_->checkState() != Qt::Checked) {
-        showTexts(DiffuserInput{}, rows);
+        // The design the example hid comes back as it was; a form that was blank is emptied.
+        // The tick stays when the user keeps the example after all.
+        if (!projectFiles_->hideExample([this, rows] {
+                replacedSectionTable_.reset();
+                showTexts(DiffuserInput{}, rows);
+            }))
+            workedExampleBox_->setChecked(true);
         return;
     }
 
     // The numbers are written in the general number format of the user's regional settings
     // (0,0307 with a decimal comma), which Solve reads back in the same format. Only the
-    // example's own rows are written: rows below them keep what they hold.
-    const DiffuserInput example = workedExample(numberLocale_);
-    showTexts(example, leadingCount(example.sections).value_or(0));
+    // example's own rows are written: rows below them keep what they hold. A design on the form
+    // is kept aside, never replaced without a question. A table the sizing replaced belongs to
+    // the design shown before: it is dropped, so that undoing the sizing never writes one
+    // design's table into another.
+    const bool shown = projectFiles_->showExample([this] {
+        replacedSectionTable_.reset();
+        const DiffuserInput example = workedExample(numberLocale_);
+        showTexts(example, leadingCount(example.sections).value_or(0));
+    });
+    if (!shown) workedExampleBox_->setChecked(false);
 }
 
 void MainWindow::chooseFlowMode(QAction* chosen) {
@@ -622,7 +663,27 @@ void MainWindow::showSectionRows(const DiffuserInput& problem, int rows) {
     }
 }
 
+MainWindow::Form MainWindow::form() const {
+    return {input(),
+            lastRatio_,
+            {sameSpacingBox_->isChecked(), sameElevationStepBox_->isChecked(),
+             sameRiserDiameterBox_->isChecked()}};
+}
+
+void MainWindow::showForm(const Form& form) {
+    showProblem(form.problem);
+    lastRatio_ = form.lastRatio;
+    const std::array<QCheckBox*, 3> aids{sameSpacingBox_, sameElevationStepBox_,
+                                         sameRiserDiameterBox_};
+    for (std::size_t i = 0; i < aids.size(); ++i)
+        aids[i]->setChecked(form.sameInEverySection[i]);
+}
+
 void MainWindow::showProblem(const DiffuserInput& problem) {
+    // The problem shown replaces the worked example and whatever design it hid, and a section
+    // table the sizing replaced in another design is no longer there to give back.
+    if (projectFiles_ != nullptr) projectFiles_->forgetHiddenDesign();
+    replacedSectionTable_.reset();
     showTexts(problem, kSectionRows);
     (problem.fitting == FittingType::Sharp ? sharpFittingButton_ : bellFittingButton_)
         ->setChecked(true);

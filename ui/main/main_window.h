@@ -29,6 +29,7 @@ namespace thalmuro {
 
 class ProjectFiles;
 class ReportFiles;
+class ResultsPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -63,6 +64,19 @@ class MainWindow : public QMainWindow {
     // as the last answer, the fill aids unticked. The results store is left as it is.
     void showProblem(const DiffuserInput& problem);
     ProjectFiles& projectFiles() { return *projectFiles_; }
+
+    // What the form shows of a design and remembers for it: input() (the texts, the fitting and
+    // the flow mark), the answer the ratio question offers next, and the ticks of the fill aids
+    // Check1, Check2 and Check3. The worked example keeps it aside for the design it hides.
+    struct Form {
+        DiffuserInput problem;
+        std::optional<std::string> lastRatio;
+        std::array<bool, 3> sameInEverySection{};
+    };
+    Form form() const;
+    // Shows `form` exactly as it was kept: as showProblem, then its ratio answer and the ticks of
+    // the fill aids (ticked without filling anything).
+    void showForm(const Form& form);
     // Where the report of a Solve goes, and the folder of files saved beside it.
     ReportFiles& reportFiles() { return *reportFiles_; }
 
@@ -72,7 +86,8 @@ class MainWindow : public QMainWindow {
     // below. No other box, fitting, mark or menu changes; the form counts as modified.
     void applySectionTable(const DiffuserInput& problem);
     // Shows again the section count and table kept by the last applySectionTable, exactly as
-    // they were; false, changing nothing, when none is kept.
+    // they were; false, changing nothing, when none is kept. Showing another design (New, Open,
+    // the worked example ticked or unticked) drops what was kept.
     bool restoreSectionTable();
 
     // The last report a Solve wrote to a file and the file's absolute name; empty until then.
@@ -93,6 +108,8 @@ class MainWindow : public QMainWindow {
     void instructionsRequested();  // help_general
     void aboutRequested();         // about
     void reportViewRequested();    // provoli_anaforas
+    // The link of the results panel to the design checks of the last Solve.
+    void checksRequested();
     // The link of the status line that tells of skipped steps: the design checks at the
     // skipped steps of the last Solve.
     void skippedStepsRequested();
@@ -123,6 +140,9 @@ class MainWindow : public QMainWindow {
     void createSectionTable();
     void createMenus();
     void createStatusLine();
+    // The panel beside the form that shows the result of the last Solve, in the free space under
+    // Command3 right of the scroll bar; hidden until the first Solve.
+    void createResultsPanel(QWidget* client);
     void arrangeFocusOrder();
 
     void scrollTable(int value);
@@ -226,6 +246,8 @@ class MainWindow : public QMainWindow {
     // Solve: that it skipped steps (the notice, with its text and the link to the design checks,
     // paraleifthenta_vimata) or where its report went (a line of ReportFiles).
     QStatusBar* statusLine_ = nullptr;
+    // The result of the last Solve beside the form (apotelesmata_epilysis).
+    ResultsPanel* resultsPanel_ = nullptr;
     QWidget* skippedStepsNotice_ = nullptr;
     QLabel* skippedStepsText_ = nullptr;
     // How many causes of skipped steps the notice tells of.

@@ -76,6 +76,7 @@ Program::Program(const NumberLocale& numberLocale)
             QCoreApplication::translate("thalmuro::Program", "Έλεγχος Σχεδιασμού"));
     });
     QObject::connect(checksEntry, &QAction::triggered, [this] { openChecksWindow(); });
+    QObject::connect(&mainWindow_, &MainWindow::checksRequested, [this] { openChecksWindow(); });
     // The calculation report follows it, and waits for the first Solve too.
     QAction* reportEntry =
         mainWindow_.addSolvedDesignEntry(QString(), QStringLiteral("texniki_ekthesi"));

@@ -88,6 +88,25 @@ std::optional<QString> askProblemFile(QWidget* parent, bool saving, const QStrin
     return askFileName(parent, choice, folder, suggested);
 }
 
+// Whether any general box or cell of the section table holds text.
+bool holdsText(const DiffuserInput& problem) {
+    for (const std::string* text : {&problem.risers, &problem.sections, &problem.drho,
+                                    &problem.total_discharge, &problem.manning}) {
+        if (!text->empty()) return true;
+    }
+    for (const SectionRow& row : problem.rows) {
+        for (const auto cell : kRowCells) {
+            if (!(row.*cell).empty()) return true;
+        }
+    }
+    return false;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    return !a.isEmpty() && !b.isEmpty() &&
+           QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
 }  // namespace
 
 QSettings programSettings() {
@@ -203,8 +222,11 @@ void ProjectFiles::followEdits() {
     }
     for (QRadioButton* fitting : window_.findChildren<QRadioButton*>())
         connect(fitting, &QRadioButton::toggled, this, &ProjectFiles::markModified);
-    for (QCheckBox* aid : window_.findChildren<QCheckBox*>())
-        connect(aid, &QCheckBox::clicked, this, &ProjectFiles::markModified);
+    // The worked example's box sets the mark itself: the example shown is no edit.
+    for (QCheckBox* aid : window_.findChildren<QCheckBox*>()) {
+        if (aid->objectName() != QLatin1String("Check4"))
+            connect(aid, &QCheckBox::clicked, this, &ProjectFiles::markModified);
+    }
     for (const char* name : {"paroxi_me_stantar", "paroxi_beltisti", "paroxi_kathorismeni"}) {
         connect(window_.findChild<QAction*>(utf8(name)), &QAction::triggered, this,
                 &ProjectFiles::markModified);
@@ -247,13 +269,33 @@ bool ProjectFiles::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ProjectFiles::maySwitchAway() {
-    if (!window_.isWindowModified()) return true;
     // Whole sentences, so that each language words the place of the changes its own way.
-    const QString question =
-        fileName_.isEmpty()
-            ? tr("Οι αλλαγές στο νέο πρόβλημα δεν έχουν αποθηκευτεί.\nΝα αποθηκευτούν;")
-            : tr("Οι αλλαγές στο αρχείο «%1» δεν έχουν αποθηκευτεί.\nΝα αποθηκευτούν;")
-                  .arg(shownName(fileName_));
+    if (window_.isWindowModified()) {
+        const QString question =
+            !fileName_.isEmpty()
+                ? tr("Οι αλλαγές στο αρχείο «%1» δεν έχουν αποθηκευτεί.\nΝα αποθηκευτούν;")
+                      .arg(shownName(fileName_))
+            : hidden_ ? tr("Οι αλλαγές στο παράδειγμα δεν έχουν αποθηκευτεί.\nΝα αποθηκευτούν "
+                           "σε νέο αρχείο;")
+                      : tr("Οι αλλαγές στο νέο πρόβλημα δεν έχουν αποθηκευτεί.\nΝα αποθηκευτούν;");
+        if (!askAboutEdits(question, [this] { return save(); })) return false;
+    }
+    // The design behind the example is asked about apart, and saved as it was kept, never as
+    // the example.
+    if (hidden_ && hidden_->modified) {
+        const QString question =
+            hidden_->fileName.isEmpty()
+                ? tr("Οι αλλαγές στο νέο πρόβλημα, που βρίσκεται πίσω από το παράδειγμα, δεν "
+                     "έχουν αποθηκευτεί.\nΝα αποθηκευτούν;")
+                : tr("Οι αλλαγές στο αρχείο «%1», που βρίσκεται πίσω από το παράδειγμα, δεν "
+                     "έχουν αποθηκευτεί.\nΝα αποθηκευτούν;")
+                      .arg(shownName(hidden_->fileName));
+        if (!askAboutEdits(question, [this] { return saveHiddenDesign(); })) return false;
+    }
+    return true;
+}
+
+bool ProjectFiles::askAboutEdits(const QString& question, const std::function<bool()>& save) {
     const QMessageBox::ButtonRole answer =
         askQuestion(&window_, QStringLiteral("unsavedChangesQuestion"), caption_, question,
                     {{tr("Αποθήκευση"), QMessageBox::AcceptRole},
@@ -263,10 +305,69 @@ bool ProjectFiles::maySwitchAway() {
     return answer == QMessageBox::DestructiveRole;
 }
 
+bool ProjectFiles::showExample(const std::function<void()>& show) {
+    const MainWindow::Form form = window_.form();
+    const bool blank = !holdsText(form.problem) && details_ == ProjectDetails{};
+    if (!blank) {
+        const QString question =
+            tr("Η φόρμα έχει ήδη δεδομένα.\nΝα εμφανιστεί το παράδειγμα στη θέση τους; Ο "
+               "σχεδιασμός σας φυλάσσεται και επιστρέφει όπως ήταν μόλις αφαιρέσετε το σημάδι "
+               "από το «%1».")
+                .arg(QCoreApplication::translate("thalmuro::MainWindow", "Παράδειγμα Σημειώσεων ")
+                         .trimmed());
+        const QMessageBox::ButtonRole answer =
+            askQuestion(&window_, QStringLiteral("exampleQuestion"), caption_, question,
+                        {{tr("Εμφάνιση παραδείγματος"), QMessageBox::AcceptRole},
+                         {tr("Άκυρο"), QMessageBox::RejectRole}});
+        if (answer != QMessageBox::AcceptRole) return false;
+    }
+    hidden_ = HiddenDesign{form, details_, fileName_, window_.isWindowModified(), blank, design_};
+    show();
+    details_ = ProjectDetails{};
+    design_ = ++designs_;
+    setFileName(QString());
+    return true;
+}
+
+bool ProjectFiles::hideExample(const std::function<void()>& empty) {
+    // An example saved as a file of its own is a design of the user's: its edits are asked
+    // about as before New.
+    if (!fileName_.isEmpty() && window_.isWindowModified() &&
+        !askAboutEdits(tr("Οι αλλαγές στο αρχείο «%1» δεν έχουν αποθηκευτεί.\nΝα αποθηκευτούν;")
+                           .arg(shownName(fileName_)),
+                       [this] { return save(); })) {
+        return false;
+    }
+    const std::optional<HiddenDesign> hidden = std::move(hidden_);
+    hidden_.reset();
+    if (!hidden) {
+        empty();
+        markModified();
+        return true;
+    }
+    if (hidden->blank)
+        empty();
+    else
+        window_.showForm(hidden->form);
+    details_ = hidden->details;
+    design_ = hidden->design;
+    setFileName(hidden->fileName);
+    // Emptying leaves the rows beyond the section count and the fitting and flow mark as the
+    // example had them: a blank design that now holds any of them has changed.
+    window_.setWindowModified(hidden->modified ||
+                              (hidden->blank && window_.input() != hidden->form.problem));
+    return true;
+}
+
+void ProjectFiles::forgetHiddenDesign() {
+    hidden_.reset();
+}
+
 void ProjectFiles::newProblem() {
     if (!maySwitchAway()) return;
     window_.showProblem(DiffuserInput{});
     details_ = ProjectDetails{};
+    design_ = ++designs_;
     setFileName(QString());
 }
 
@@ -321,6 +422,7 @@ void ProjectFiles::show(const DiffuserInput& problem, const QString& fileName) {
     if (meant) typed.decimal_separator = meant->decimal_separator;
     window_.showProblem(inRegionalFormat(typed, numberLocale_));
     details_ = problem.details;
+    design_ = ++designs_;
     setFileName(QFileInfo(fileName).absoluteFilePath());
     rememberRecent(fileName_);
     if (meant) {
@@ -364,6 +466,34 @@ void ProjectFiles::editDetails() {
 bool ProjectFiles::saveTo(const QString& fileName) {
     DiffuserInput problem = window_.problem();
     problem.details = details_;
+    if (!writeProblem(fileName, problem)) return false;
+    // The example written over the file of the design it hides: that design is no longer saved.
+    if (hidden_ && sameFile(fileName, hidden_->fileName)) hidden_->modified = true;
+    setFileName(QFileInfo(fileName).absoluteFilePath());
+    rememberRecent(fileName_);
+    return true;
+}
+
+bool ProjectFiles::saveHiddenDesign() {
+    QString fileName = hidden_->fileName;
+    if (fileName.isEmpty()) {
+        const std::optional<QString> chosen =
+            askProblemFile(&window_, true, startFolder(), tr("Πρόβλημα.json"));
+        if (!chosen) return false;
+        if (QFileInfo::exists(*chosen) && !mayReplace(&window_, caption_, *chosen)) return false;
+        fileName = *chosen;
+    }
+    DiffuserInput problem = hidden_->form.problem;
+    if (problem.flow_mode == FlowMode::user) problem.ratio = hidden_->form.lastRatio;
+    problem.details = hidden_->details;
+    if (!writeProblem(fileName, problem)) return false;
+    hidden_->fileName = QFileInfo(fileName).absoluteFilePath();
+    hidden_->modified = false;
+    rememberRecent(hidden_->fileName);
+    return true;
+}
+
+bool ProjectFiles::writeProblem(const QString& fileName, DiffuserInput problem) {
     // A separator the reader does not know is not recorded: the file is then read in the
     // regional format of whoever opens it.
     if (numberLocaleFor(numberLocale_.decimal_separator)) {
@@ -374,8 +504,6 @@ bool ProjectFiles::saveTo(const QString& fileName) {
                                       .arg(shownName(fileName), writeFailureReason(error)));
         return false;
     }
-    setFileName(QFileInfo(fileName).absoluteFilePath());
-    rememberRecent(fileName_);
     return true;
 }
 
@@ -390,11 +518,15 @@ void ProjectFiles::setFileName(const QString& fileName) {
     fileName_ = fileName;
     updateCaption();
     window_.setWindowModified(false);
+    emit fileNameChanged();
 }
 
 void ProjectFiles::updateCaption() {
     QString caption = caption_;
-    if (!fileName_.isEmpty()) caption += QStringLiteral(" — ") + shownName(fileName_);
+    if (!fileName_.isEmpty())
+        caption += QStringLiteral(" — ") + shownName(fileName_);
+    else if (hidden_)
+        caption += QStringLiteral(" — ") + tr("παράδειγμα");
     window_.setWindowTitle(caption + QStringLiteral("[*]"));
 }
 

@@ -8,11 +8,13 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "main_window.h"
 #include "thalmuro/engine.h"
 
 class QAction;
@@ -21,8 +23,6 @@ class QMenu;
 class QSettings;
 
 namespace thalmuro {
-
-class MainWindow;
 
 // `text` typed in the regional format `from`, shown in the format `to`: a text that `from` reads
 // as a number keeps its characters, with the decimal separator of `to` in place of that of
@@ -71,6 +71,32 @@ class ProjectFiles : public QObject {
     // name, to `caption`.
     void retranslate(const QString& caption);
 
+    // ---- The worked example (Check4) ----
+    // The example is shown in place of the design, which is kept aside with its file, details
+    // and modified mark until the example is taken away. Meanwhile the form belongs to no file:
+    // «Αποθήκευση» asks for a new name, and the questions before unsaved edits are lost ask
+    // about the example and about the design behind it apart, each saved where it belongs.
+
+    // Shows the example through `show`, which writes it into the form. A form that holds any
+    // text or project details is replaced only after the question "exampleQuestion"; false,
+    // changing nothing, when the user keeps the design shown.
+    bool showExample(const std::function<void()>& show);
+    // Gives back the design the example hides, exactly as it was, with its file, details and
+    // modified mark; a blank design is given back through `empty`, which empties the form as the
+    // example's box always has. An example saved as a file of its own with unsaved edits is asked
+    // about first; false, changing nothing, when that question is cancelled.
+    bool hideExample(const std::function<void()>& empty);
+    // Drops the design the example hides: another problem has replaced both.
+    void forgetHiddenDesign();
+
+    // Which design the form shows: another after New, Open and the worked example, the one it
+    // hid again when the example is taken away, the same after Save As.
+    unsigned long design() const { return design_; }
+
+  signals:
+    // The design shown belongs to another file, or to none: fileName() tells.
+    void fileNameChanged();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -87,9 +113,17 @@ class ProjectFiles : public QObject {
     void openRecent(int index);
     void exitProgram();
 
-    // Asks what to do with unsaved edits; true when the action may go on.
+    // Asks what to do with unsaved edits, of the design shown and of the one the example hides;
+    // true when the action may go on.
     bool maySwitchAway();
+    // Asks `question` about unsaved edits and saves through `save` on «Αποθήκευση»; true when
+    // the action may go on.
+    bool askAboutEdits(const QString& question, const std::function<bool()>& save);
     bool saveTo(const QString& fileName);
+    // Saves the design the example hides to its file, or to one the user names.
+    bool saveHiddenDesign();
+    // Writes `problem` to `fileName`, or says why it could not.
+    bool writeProblem(const QString& fileName, DiffuserInput problem);
     // Reads `fileName`, or says why it cannot and gives nothing.
     std::optional<DiffuserInput> load(const QString& fileName);
     void show(const DiffuserInput& problem, const QString& fileName);
@@ -109,6 +143,18 @@ class ProjectFiles : public QObject {
     QString caption_;
     QString fileName_;
     ProjectDetails details_;
+    unsigned long design_ = 0;
+    unsigned long designs_ = 0;  // designs shown so far
+    // The design the worked example hides, as the form showed it.
+    struct HiddenDesign {
+        MainWindow::Form form;
+        ProjectDetails details;
+        QString fileName;
+        bool modified = false;
+        bool blank = false;  // no text and no details
+        unsigned long design = 0;
+    };
+    std::optional<HiddenDesign> hidden_;
     bool exiting_ = false;
     std::array<QAction*, kMaxRecentFiles> recentEntries_{};
     QAction* recentSeparator_ = nullptr;

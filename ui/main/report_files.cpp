@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "desktop_platform.h"
 #include "file_saving.h"
@@ -44,6 +45,45 @@ QString storedReportFolder() {
 
 bool isFolder(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+// The problem files and the reports last written for them, most recent first.
+QList<std::pair<QString, QString>> storedReportNames() {
+    QSettings settings = programSettings();
+    QList<std::pair<QString, QString>> names;
+    const int count = settings.beginReadArray(QLatin1String(ReportFiles::kReportNamesKey));
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        names.append({settings.value(QStringLiteral("problem")).toString(),
+                      settings.value(QStringLiteral("report")).toString()});
+    }
+    settings.endArray();
+    return names;
+}
+
+QString storedReportName(const QString& problem) {
+    for (const auto& [file, report] : storedReportNames()) {
+        if (file == problem) return report;
+    }
+    return {};
+}
+
+void storeReportName(const QString& problem, const QString& report) {
+    QList<std::pair<QString, QString>> names = storedReportNames();
+    names.removeIf([&problem](const auto& name) { return name.first == problem; });
+    names.prepend({problem, report});
+    while (names.size() > ReportFiles::kMaxReportNames)
+        names.removeLast();
+    QSettings settings = programSettings();
+    settings.remove(QLatin1String(ReportFiles::kReportNamesKey));
+    settings.beginWriteArray(QLatin1String(ReportFiles::kReportNamesKey),
+                             static_cast<int>(names.size()));
+    for (int i = 0; i < names.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("problem"), names[i].first);
+        settings.setValue(QStringLiteral("report"), names[i].second);
+    }
+    settings.endArray();
 }
 
 }  // namespace
@@ -110,7 +150,7 @@ ReportFiles::Outcome ReportFiles::save(const Report& report) {
     const LineFiller browseButton{tr("Αναζήτηση…"), QStringLiteral("reportBrowseButton"),
                                   [this](const QString& typed) { return browse(typed); }};
     Outcome outcome;
-    QString offered = translated(kFileNamePrompt.initial_text);
+    QString offered = offeredName();
     for (;;) {
         // Cancel or an empty name asks for no report.
         const std::optional<std::string> typed =
@@ -150,6 +190,28 @@ void ReportFiles::remember(const QString& file) {
     if (file.isEmpty()) return;
     lastFolder_ = QFileInfo(file).absolutePath();
     programSettings().setValue(QLatin1String(kReportFolderKey), lastFolder_);
+    designReports_.insert(window_.projectFiles().design(), file);
+    followProblemFile();
+}
+
+void ReportFiles::followProblemFile() {
+    const ProjectFiles& files = window_.projectFiles();
+    const QString report = designReports_.value(files.design());
+    if (!files.fileName().isEmpty() && !report.isEmpty()) storeReportName(files.fileName(), report);
+}
+
+QString ReportFiles::offeredName() const {
+    const ProjectFiles& files = window_.projectFiles();
+    QString report = designReports_.value(files.design());
+    if (report.isEmpty() && !files.fileName().isEmpty())
+        report = storedReportName(files.fileName());
+    if (report.isEmpty()) return translated(kFileNamePrompt.initial_text);
+    // A report in the folder a name without one goes to, or below it, is offered by its name
+    // there; one elsewhere by its whole name.
+    const QString relative = QDir(reportFolder()).relativeFilePath(report);
+    const bool below = !QDir::isAbsolutePath(relative) && relative != QLatin1String("..") &&
+                       !relative.startsWith(QLatin1String("../"));
+    return QDir::toNativeSeparators(below ? relative : report);
 }
 
 }  // namespace thalmuro

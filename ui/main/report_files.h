@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -25,6 +26,10 @@ class ReportFiles : public QObject {
     // Where the folder of the last report written is kept (programSettings()), so that the next
     // run starts there.
     static constexpr char kReportFolderKey[] = "reportFolder";
+    // Where the report last written for each problem file is kept (programSettings()), most
+    // recent first, so that the prompt offers it when the file is opened in a later run.
+    static constexpr char kReportNamesKey[] = "reportNames";
+    static constexpr int kMaxReportNames = 50;
 
     // What became of the report of one Solve.
     struct Outcome {
@@ -36,8 +41,9 @@ class ReportFiles : public QObject {
     // Adds the status-bar line "reportFileLine" to the window's status bar.
     explicit ReportFiles(MainWindow& window);
 
-    // Asks for the report's name and writes `report` there through the engine's writer. A name
-    // without a folder, or with a relative one, is taken from reportFolder(). An existing file
+    // Asks for the report's name and writes `report` there through the engine's writer. The
+    // prompt offers offeredName(). A name without a folder, or with a relative one, is taken
+    // from reportFolder(). An existing file
     // other than the one the window's last Solve wrote is replaced only when the user agrees;
     // "Άκυρο" asks for the name again. The status-bar line names the file written, and is
     // empty when nothing was written.
@@ -50,6 +56,15 @@ class ReportFiles : public QObject {
 
     // True when the status-bar line names the report of the last Solve.
     bool namesReport() const;
+
+    // The name the file-name prompt offers: the report last written for the design shown (in
+    // this session, or for its problem file in an earlier run), by the name that places it there
+    // from reportFolder(); the prompt's own "Δοκιμή1.txt" for a design that has none.
+    QString offeredName() const;
+
+    // Keeps the report last written for the design shown with its problem file too, once the
+    // design has one (saved under a name, opened, or given back by the worked example).
+    void followProblemFile();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +89,8 @@ class ReportFiles : public QObject {
     // wrote none.
     QString lastWritten_;
     QDateTime lastWrittenChange_;
+    // The report last written for each design of this session (ProjectFiles::design()).
+    QHash<unsigned long, QString> designReports_;
 };
 
 }  // namespace thalmuro

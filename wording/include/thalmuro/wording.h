@@ -126,6 +126,14 @@ std::string checksVerdictLine(const ChecksVerdict& verdict, Language language);
 // (Fischer et al. 1979)". Empty for a check that never warns (the landward head).
 std::string checkRemedy(CheckId check, Language language);
 
+// The notice after a Solve whose risers pass less than Q by more than kQUnreachedShare of Q:
+// Qcalc against Q and the shortfall, figures in `locale`'s format, and when the optimised flow
+// mode stopped after its first pass, that it only lowers qc: "Q not reached: Qcalc = 0.2379 m³/s
+// against Q = 0.2500 m³/s, 0.0121 m³/s (4.84 %) short; the optimised mode only lowers qc".
+// `mode` is the flow mode of the Solve that returned `balance`.
+std::string qUnreachedNotice(const Balance& balance, double q, FlowMode mode, Language language,
+                             const NumberLocale& locale);
+
 // The basis of a figure in a few words, to stand beside it: "as solved", "balanced (Σq = Q)",
 // "classical cross-check"; «ως επιλύθηκε», «εξισορροπημένη (Σq = Q)», «κλασική διασταύρωση».
 std::string basisName(FigureBasis basis, Language language);
