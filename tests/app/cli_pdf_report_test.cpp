@@ -155,6 +155,7 @@ TEST_P(CliPdfReportFailure, ExitsWithTheReason) {
     for (const std::string& part : c.says)
         EXPECT_NE(run.err.find(inFolder(part, dir)), std::string::npos) << run.err;
     EXPECT_EQ(dir.entries(), c.entries);
+    EXPECT_EQ(readBytes(dir / "problem.json"), kGoodProblem);
 }
 
 const std::string kNoSuchFile = std::generic_category().message(ENOENT);
@@ -201,6 +202,33 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--checks", "--report-pdf", "$D/e.pdf", "$D/problem.json", "$D/r.txt"},
                    2,
                    {"too many file names"},
+                   {"problem.json"}},
+        // Nothing goes over the problem file, nor do the report and the document share one.
+        PdfFailure{"OverTheProblem",
+                   {"--report-pdf", "problem.json", "$D/problem.json"},
+                   2,
+                   {"thalmuro-cli: --report-pdf \"problem.json\" is the problem file \"",
+                    "/problem.json\" itself, which it would replace: name another file for the "
+                    "PDF document\nusage: "},
+                   {"problem.json"}},
+        PdfFailure{
+            "GreekOverTheProblemWithTheChecks",
+            {"--language", "el", "--checks", "--report-pdf", "$D/./problem.json", "problem.json"},
+            2,
+            {"thalmuro-cli: το --report-pdf «",
+             "» είναι το ίδιο το αρχείο προβλήματος "
+             "«problem.json» και θα το αντικαθιστούσε"},
+            {"problem.json"}},
+        PdfFailure{"OverTheReport",
+                   {"--report-pdf", "same.out", "$D/problem.json", "$D/same.out"},
+                   2,
+                   {"$D/same.out\" and --report-pdf \"same.out\" are the same file: give each "
+                    "a name of its own\n"},
+                   {"problem.json"}},
+        PdfFailure{"EveryOutputOverTheProblem",
+                   {"--report-pdf", "./problem.json", "problem.json", "problem.json"},
+                   2,
+                   {"the report \"problem.json\" is the problem file"},
                    {"problem.json"}}),
     [](const ::testing::TestParamInfo<PdfFailure>& info) { return info.param.name; });
 
