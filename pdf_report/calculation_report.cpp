@@ -25,6 +25,10 @@ constexpr std::string_view kNone = "–";
 // a text pasted into a box by mistake would otherwise fill pages. The warnings quote as many.
 constexpr std::size_t kMaxTypedLength = 40;
 
+// Figures from this size on are written in the general number format, with an exponent: in a
+// pattern's fixed decimals they would run to hundreds of digits, wider than any column.
+constexpr double kLargestPatternFigure = 1e12;
+
 // The per-riser figures are written as the results report writes them.
 constexpr std::string_view kRiserFigure = "0.00000";
 
@@ -204,10 +208,11 @@ class ReportWriter {
         return reportText(text, language_, arguments);
     }
 
-    // A figure with a pattern of the number rules in the user's format, or a dash when it is not
-    // a finite number.
+    // A figure with a pattern of the number rules in the user's format (a huge one in the
+    // general format), or a dash when it is not a finite number.
     std::string figure(double value, std::string_view pattern) const {
         if (!std::isfinite(value)) return std::string(kNoFigure);
+        if (std::fabs(value) >= kLargestPatternFigure) return formatGeneral(value, locale_);
         return formatPattern(value, pattern, locale_);
     }
 
