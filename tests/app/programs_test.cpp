@@ -48,14 +48,44 @@ TEST(DesktopProgram, ShowsItsVersion) {
     }
 }
 
-TEST(DesktopProgram, ShowsItsOptions) {
-    const ScratchDir dir;
-    for (const char* option : {"--help", "-h"}) {
-        const CliRun run = runProgram(kDesktopProgram, dir, {option}, kOffscreen);
-        EXPECT_EQ(run.status, 0) << option << ": " << run.end << '\n' << run.err;
-        EXPECT_EQ(run.out.rfind("Usage: " + kDesktopProgram + " [options] [PROBLEM.json]\n", 0), 0u)
+// The options are described in the language of the run: the one --language names, else the one
+// kept from the menu, Greek at first.
+TEST(DesktopProgram, ShowsItsOptionsInTheLanguageOfTheRun) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        bool englishKept;
+        bool english;
+    } cases[] = {
+        {"Greek at first", {"--help"}, false, false},
+        {"short option", {"-h"}, false, false},
+        {"English asked", {"--help", "--language", "en"}, false, true},
+        {"English asked in one argument", {"--language=en", "-h"}, false, true},
+        {"English kept", {"--help"}, true, true},
+        {"Greek asked, English kept", {"--language", "el", "--help"}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchDir dir;
+        if (c.englishKept) {
+            std::filesystem::create_directory(dir / "thalmuro");
+            writeBytes(dir / "thalmuro" / "thalmuro.conf", "[General]\nlanguage=en\n");
+        }
+        LocaleEnv env = kOffscreen;
+        env["XDG_CONFIG_HOME"] = dir.path().string();
+        const CliRun run = runProgram(kDesktopProgram, dir, c.args, env);
+        EXPECT_EQ(run.status, 0) << run.end << '\n' << run.err;
+        const std::string usage = c.english ? "Usage: " + kDesktopProgram + " [options]"
+                                            : "Χρήση: " + kDesktopProgram + " [επιλογές]";
+        EXPECT_EQ(run.out.rfind(usage + " [PROBLEM.json]\n", 0), 0u) << run.out;
+        EXPECT_NE(run.out.find(c.english ? "Language of the windows: el (Ελληνικά) or en (English)."
+                                         : "Γλώσσα των παραθύρων: el (Ελληνικά) ή en (English)."),
+                  std::string::npos)
             << run.out;
-        EXPECT_NE(run.out.find("-v, --version"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.english ? "  -v, --version       Displays version information."
+                                         : "  -v, --version       Δείχνει την έκδοση"),
+                  std::string::npos)
+            << run.out;
     }
 }
 
