@@ -1428,6 +1428,10 @@ Thalmuro issue tracker</translation>
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Έκδοση %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>thalmuro::help::GeneralitiesWindow</name>
