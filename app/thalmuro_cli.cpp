@@ -10,7 +10,8 @@
 //   thalmuro-cli --report-pdf FILE.pdf [--checks [--format text|json] | --conditions SPEC]
 //                [OPTIONS] PROBLEM.json [REPORT.txt]
 //   thalmuro-cli --size-risers [--tolerance P] [--low-flow SPEC] [--diameters LIST]
-//                [--format text|json] [--write NEW.json] [OPTIONS] PROBLEM.json
+//                [--format text|json] [--write NEW.json [--overwrite-problem]] [OPTIONS]
+//                PROBLEM.json
 //   thalmuro-cli --version | -h | --help
 //
 // OPTIONS: --language el|en (what it writes in words), --locale NAME (how it reads and writes
@@ -20,6 +21,10 @@
 // The run is the one the main window makes on Solve: the problem's "ratio" is the answer to the
 // ratio question of the user flow mode (absent or null: Cancel), and the report goes to
 // REPORT.txt, so it holds the same bytes.
+//
+// Nothing the run writes goes over the problem file, however named, nor do two of its outputs
+// share a file: such a command line is refused before anything is written. Only the proposal of
+// --write replaces the problem file, and only with --overwrite-problem.
 
 #include <algorithm>
 #include <array>
@@ -76,6 +81,8 @@ struct SizingArguments {
     std::optional<std::string> low_flow;
     std::vector<double> diameters;
     std::optional<std::string> write;
+    // --write may name the problem file itself.
+    bool overwrite_problem = false;
 };
 
 struct Arguments {
@@ -191,6 +198,9 @@ std::variant<Arguments, UsageError, HelpWanted, VersionWanted> parseArguments(
             }
             sizing.write = args[++i];
             sizingOption = sizingOption.value_or(argument);
+        } else if (argument == "--overwrite-problem") {
+            sizing.overwrite_problem = true;
+            sizingOption = sizingOption.value_or(argument);
         } else if (argument == "--report-pdf") {
 #ifdef THALMURO_PDF_REPORTS
             if (i + 1 == args.size() || args[i + 1].empty()) {
@@ -244,6 +254,9 @@ std::variant<Arguments, UsageError, HelpWanted, VersionWanted> parseArguments(
     }
     if (sizeRisers && arguments.report_pdf)
         return UsageError{RunnerText::report_pdf_with_sizing, {}};
+    if (sizing.overwrite_problem && !sizing.write) {
+        return UsageError{RunnerText::overwrite_without_write, {}};
+    }
     if (sizeRisers) arguments.sizing = std::move(sizing);
     if (arguments.format && !arguments.checks && !arguments.sizing) {
         return UsageError{RunnerText::format_without_checks, {}};
@@ -263,6 +276,30 @@ std::variant<Arguments, UsageError, HelpWanted, VersionWanted> parseArguments(
     }
     arguments.problem = std::move(files[0]);
     return arguments;
+}
+
+// What the run would write over a file it must keep: an output that is the problem file itself,
+// or two outputs in one file. Nothing when every output has a file of its own.
+std::optional<UsageError> outputsClash(const Arguments& arguments) {
+    const std::string& problem = arguments.problem;
+    const auto same = [](const std::optional<std::string>& output, const std::string& other) {
+        return output && thalmuro::cli::sameFile(*output, other);
+    };
+    if (same(arguments.report, problem)) {
+        return UsageError{RunnerText::report_is_problem, {*arguments.report, problem}};
+    }
+    if (same(arguments.report_pdf, problem)) {
+        return UsageError{RunnerText::report_pdf_is_problem, {*arguments.report_pdf, problem}};
+    }
+    if (arguments.sizing && !arguments.sizing->overwrite_problem &&
+        same(arguments.sizing->write, problem)) {
+        return UsageError{RunnerText::write_is_problem, {*arguments.sizing->write, problem}};
+    }
+    if (arguments.report && same(arguments.report_pdf, *arguments.report)) {
+        return UsageError{RunnerText::outputs_share_a_file,
+                          {*arguments.report, *arguments.report_pdf}};
+    }
+    return std::nullopt;
 }
 
 // The formats of the names that matter most, the same on every system whether or not its locale
@@ -1263,6 +1300,9 @@ int run(const std::vector<std::string>& args, Language language) {
         return usageError(thalmuro::runnerText(error->text, language, error->arguments), language);
     }
     const Arguments arguments = std::get<Arguments>(std::move(parsed));
+    if (const std::optional<UsageError> clash = outputsClash(arguments)) {
+        return usageError(thalmuro::runnerText(clash->text, language, clash->arguments), language);
+    }
 
     std::optional<thalmuro::NumberLocale> numberLocale;
     if (arguments.locale) {

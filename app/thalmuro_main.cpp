@@ -6,12 +6,20 @@
 //
 // A problem file named on the command line is opened at start, as with "Άνοιγμα…". The windows
 // show the language chosen last in the menu "Γλώσσα / Language", Greek at first; --language
-// shows Greek (el) or English (en) for this run and leaves the choice kept as it is.
+// shows Greek (el) or English (en) for this run and leaves the choice kept as it is. The options
+// are described in the same language.
+
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <io.h>
+#endif
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSettings>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -30,19 +38,78 @@ void nameProgram() {
     QCoreApplication::setApplicationVersion(QStringLiteral(THALMURO_VERSION));
 }
 
+// The options, described in the language shown.
 void describeOptions(QCommandLineParser& arguments) {
-    arguments.setApplicationDescription(
-        QStringLiteral("Υδραυλικός υπολογισμός διαχυτήρα: ανοίγει το αρχείο προβλήματος που "
-                       "δίνεται."));
+    arguments.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Υδραυλικός υπολογισμός διαχυτήρα: ανοίγει το αρχείο προβλήματος που δίνεται."));
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.addOption({QStringLiteral("language"),
-                         QStringLiteral("Γλώσσα των παραθύρων: el (Ελληνικά) ή en (English)."),
+                         QCoreApplication::translate(
+                             "CommandLine", "Γλώσσα των παραθύρων: el (Ελληνικά) ή en (English)."),
                          QStringLiteral("el|en")});
-    arguments.addPositionalArgument(QStringLiteral("PROBLEM.json"),
-                                    QStringLiteral("αρχείο προβλήματος"),
-                                    QStringLiteral("[PROBLEM.json]"));
+    arguments.addPositionalArgument(
+        QStringLiteral("PROBLEM.json"),
+        QCoreApplication::translate("CommandLine", "αρχείο προβλήματος"),
+        QStringLiteral("[PROBLEM.json]"));
 }
+
+// The language the last --language names on the command line, "--language en" or
+// "--language=en"; none without the option or with a name that is not el or en.
+std::optional<thalmuro::Language> languageAsked(const QStringList& arguments) {
+    const QString option = QStringLiteral("--language");
+    std::optional<QString> code;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) break;
+        if (argument == option && i + 1 < arguments.size()) {
+            code = arguments[++i];
+        } else if (argument.startsWith(option + QLatin1Char('='))) {
+            code = argument.mid(option.size() + 1);
+        }
+    }
+    return code ? thalmuro::languageOfCode(*code) : std::nullopt;
+}
+
+// Shows the windows, and the description of the options, in the language of this run: the one
+// --language names, else the one kept from the menu.
+void showLanguageAsked() {
+    thalmuro::setInterfaceLanguage(
+        languageAsked(QCoreApplication::arguments())
+            .value_or(thalmuro::savedLanguage(thalmuro::programSettings())));
+}
+
+// Writes `text` on `stream`: on a console as its characters, whatever the console's code page,
+// elsewhere (a file, a pipe) as UTF-8.
+void print(std::FILE* stream, const QString& text) {
+#ifdef _WIN32
+    const int descriptor = _fileno(stream);
+    const auto console = descriptor < 0 ? INVALID_HANDLE_VALUE
+                                        : reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    DWORD mode = 0;
+    if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
+        std::fflush(stream);
+        DWORD written = 0;
+        WriteConsoleW(console, text.utf16(), static_cast<DWORD>(text.size()), &written, nullptr);
+        return;
+    }
+#endif
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+#ifdef _WIN32
+// A program of the windows has no console of its own. Started from a command prompt, it prints
+// its answers to the command line (the version, the options, a wrong option) on the prompt's
+// console, where they would otherwise be lost or shown in a message box; a stream the prompt sent
+// to a file or a pipe stays there.
+void printOnTheParentConsole() {
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (_fileno(stdout) < 0) static_cast<void>(std::freopen("CONOUT$", "w", stdout));
+    if (_fileno(stderr) < 0) static_cast<void>(std::freopen("CONOUT$", "w", stderr));
+}
+#endif
 
 // The language of --language; nothing without the option. Any other value than el or en is a
 // usage error that ends the program, worded in English: whoever typed it may not read Greek.
@@ -51,9 +118,7 @@ std::optional<thalmuro::Language> languageOption(const QCommandLineParser& argum
     if (code.isEmpty()) return std::nullopt;
     const std::optional<thalmuro::Language> language = thalmuro::languageOfCode(code);
     if (!language) {
-        std::fputs(qUtf8Printable(
-                       QStringLiteral("thalmuro: --language: el or en, not \"%1\"\n").arg(code)),
-                   stderr);
+        print(stderr, QStringLiteral("thalmuro: --language: el or en, not \"%1\"\n").arg(code));
         std::exit(2);
     }
     return language;
@@ -70,9 +135,18 @@ void answerWithoutDisplay(int argc, char** argv) {
     QCommandLineParser arguments;
     describeOptions(arguments);
     if (!arguments.parse(QCoreApplication::arguments())) return;
-    // Both end the program.
-    if (arguments.isSet(QStringLiteral("version"))) arguments.showVersion();
-    if (arguments.isSet(QStringLiteral("help"))) arguments.showHelp();
+    if (arguments.isSet(QStringLiteral("version"))) {
+        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                          QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        std::exit(EXIT_SUCCESS);
+    }
+    if (arguments.isSet(QStringLiteral("help"))) {
+        showLanguageAsked();
+        QCommandLineParser described;
+        describeOptions(described);
+        print(stdout, described.helpText());
+        std::exit(EXIT_SUCCESS);
+    }
     // A wrong language ends the program here, before a display is needed.
     languageOption(arguments);
     // --help-all lists the options of the windows' application object, so that one is created
@@ -85,6 +159,9 @@ void answerWithoutDisplay(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    printOnTheParentConsole();
+#endif
     answerWithoutDisplay(argc, argv);
 
     QApplication application(argc, argv);
@@ -93,14 +170,13 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral(THALMURO_DESKTOP_ID));
     QApplication::setWindowIcon(thalmuro::programIcon());
 
+    // The options are described (--help-all) in the language of the run.
+    showLanguageAsked();
     QCommandLineParser arguments;
     describeOptions(arguments);
     arguments.process(application);
-
-    // The language given on the command line, else the one kept from the menu.
-    std::optional<thalmuro::Language> language = languageOption(arguments);
-    if (!language) language = thalmuro::savedLanguage(thalmuro::programSettings());
-    thalmuro::setInterfaceLanguage(*language);
+    // A wrong language ends the program.
+    languageOption(arguments);
 
     // Numbers are read and written in the user's regional format (LC_ALL, LC_NUMERIC, LANG).
     thalmuro::Program program(thalmuro::systemNumberLocale());

@@ -25,9 +25,10 @@ struct AxisScale {
 // most eight of them, all written with the step's decimals; with `wholeNumbers` (riser numbers)
 // the step is a whole number. An end of the axis is drawn out to the next mark when that lies
 // within half a step of the values, and stays at the values otherwise, so that the axis neither
-// wastes room nor stops just short of a mark. A single value gets a band around it. Without
-// finite values (`min` or `max` not finite, or `min` above `max`) the axis runs from 0 to 1 with
-// no marks: there is nothing to measure.
+// wastes room nor stops just short of a mark. A single value, or values that differ by less
+// than a billionth of their size (rounding, not data), gets a band around it. There are never
+// more than eight marks, whatever the values. Without finite values (`min` or `max` not finite,
+// or `min` above `max`) the axis runs from 0 to 1 with no marks: there is nothing to measure.
 AxisScale axisScale(double min, double max, bool wholeNumbers, const NumberLocale& locale);
 
 }  // namespace thalmuro

@@ -21,6 +21,14 @@ constexpr std::string_view kNoFigure = "—";
 // In place of a symbol or a unit for a quantity that has none.
 constexpr std::string_view kNone = "–";
 
+// The most characters of a box's text the report shows: a number typed is a few characters, and
+// a text pasted into a box by mistake would otherwise fill pages. The warnings quote as many.
+constexpr std::size_t kMaxTypedLength = 40;
+
+// Figures from this size on are written in the general number format, with an exponent: in a
+// pattern's fixed decimals they would run to hundreds of digits, wider than any column.
+constexpr double kLargestPatternFigure = 1e12;
+
 // The per-riser figures are written as the results report writes them.
 constexpr std::string_view kRiserFigure = "0.00000";
 
@@ -102,6 +110,16 @@ MissingFigures missingFigures(const std::vector<Skip>& skipped, int risers) {
 // Whether a text holds nothing but blanks.
 bool blank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// At most `most` characters of a UTF-8 text, cut between two characters with "…" when longer.
+std::string atMost(std::string_view text, std::size_t most) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == most) return std::string(text.substr(0, i)) + "…";
+    }
+    return std::string(text);
 }
 
 // Free text as a paragraph shows it: line feeds of any system as "\n", blank lines at its end
@@ -192,10 +210,11 @@ class ReportWriter {
         return reportText(text, language_, arguments);
     }
 
-    // A figure with a pattern of the number rules in the user's format, or a dash when it is not
-    // a finite number.
+    // A figure with a pattern of the number rules in the user's format (a huge one in the
+    // general format), or a dash when it is not a finite number.
     std::string figure(double value, std::string_view pattern) const {
         if (!std::isfinite(value)) return std::string(kNoFigure);
+        if (std::fabs(value) >= kLargestPatternFigure) return formatGeneral(value, locale_);
         return formatPattern(value, pattern, locale_);
     }
 
@@ -206,7 +225,7 @@ class ReportWriter {
 
     // A text typed in a box, or the word for an empty one.
     std::string typed(const std::string& text) const {
-        return blank(text) ? say(ReportText::text_empty) : text;
+        return blank(text) ? say(ReportText::text_empty) : atMost(text, kMaxTypedLength);
     }
 
     void heading(ReportText text, const std::vector<std::string>& arguments = {}) {
@@ -243,8 +262,15 @@ class ReportWriter {
         return {};
     }
 
+    // The project's details as the report shows them: within the lengths the dialog takes.
+    ProjectDetails shownDetails() const {
+        const ProjectDetails& typed = s_.problem.details;
+        return {atMost(typed.title, kMaxDetailLength), atMost(typed.engineer, kMaxDetailLength),
+                atMost(typed.client, kMaxDetailLength), atMost(typed.notes, kMaxNotesLength)};
+    }
+
     void document() {
-        const ProjectDetails& details = s_.problem.details;
+        const ProjectDetails details = shownDetails();
         const std::string generic = say(ReportText::generic_title);
         const bool titled = !blank(details.title);
         report_.title = titled ? details.title : generic;
@@ -259,7 +285,7 @@ class ReportWriter {
     // Who and what the report is for, as a list of names and values; the details left empty
     // are left out.
     void titleBlock() {
-        const ProjectDetails& details = s_.problem.details;
+        const ProjectDetails details = shownDetails();
         ReportTable block;
         block.widths = {0.3, 0.7};
         const auto row = [&block, this](ReportText label, const std::string& value) {
@@ -346,7 +372,8 @@ class ReportWriter {
         subheading(ReportText::heading_section_table);
         const std::optional<std::int16_t> count = leadingCount(s_.problem.sections);
         if (!count || *count < 1) {
-            paragraph(say(ReportText::sections_unread, {s_.problem.sections}));
+            paragraph(
+                say(ReportText::sections_unread, {atMost(s_.problem.sections, kMaxTypedLength)}));
             return;
         }
         const int rows = std::min<int>(*count, kSectionRows);
@@ -363,7 +390,7 @@ class ReportWriter {
             const SectionRow& typedRow = s_.problem.rows[static_cast<std::size_t>(s - 1)];
             std::vector<std::string> cells{formatCount(s)};
             for (const auto cell : kRowCells)
-                cells.push_back(typedRow.*cell);
+                cells.push_back(atMost(typedRow.*cell, kMaxTypedLength));
             sections.rows.push_back(std::move(cells));
         }
         table(std::move(sections));

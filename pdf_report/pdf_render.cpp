@@ -28,20 +28,38 @@ namespace thalmuro {
 namespace {
 
 // An A4 page and its parts, in millimetres from its top left corner: the header's line and the
-// rule below it, the body, which holds the report, and the footer's line.
-constexpr double kPageWidth = 210.0;
+// rule below it, the body, which holds the report, and the footer's line. The pages stand
+// upright; a table too wide for an upright page lies on a page turned on its side.
+constexpr double kShortSide = 210.0;
+constexpr double kLongSide = 297.0;
 constexpr double kSideMargin = 20.0;
 constexpr double kHeaderTop = 11.0;
 constexpr double kHeaderRule = 16.5;
 constexpr double kBodyTop = 22.0;
-constexpr double kBodyBottom = 277.0;
-constexpr double kFooterTop = 281.0;
+constexpr double kBottomMargin = 20.0;
+constexpr double kFooterBottom = 16.0;
+
+double pageWidth(bool landscape) {
+    return landscape ? kLongSide : kShortSide;
+}
+double pageHeight(bool landscape) {
+    return landscape ? kShortSide : kLongSide;
+}
+double bodyWidth(bool landscape) {
+    return pageWidth(landscape) - 2.0 * kSideMargin;
+}
+double bodyBottom(bool landscape) {
+    return pageHeight(landscape) - kBottomMargin;
+}
 
 // Type sizes and the spaces between blocks, in points.
 constexpr double kTitleSize = 16.0;
 constexpr double kHeadingSizes[] = {13.5, 11.0};
 constexpr double kBodySize = 10.0;
 constexpr double kTableSize = 9.0;
+// The smallest size a table is set in to fit its words whole, and the steps down to it.
+constexpr double kSmallestTableSize = 7.0;
+constexpr double kTableSizeStep = 0.5;
 constexpr double kFrameSize = 8.5;
 constexpr double kAfterTitle = 10.0;
 constexpr double kBeforeHeadings[] = {16.0, 11.0};
@@ -68,7 +86,6 @@ const QColor kTableRuleColour(0x30, 0x30, 0x30);
 const QColor kRowRuleColour(0xC4, 0xC4, 0xC4);
 const QColor kHeadingRowShade(0xE6, 0xEA, 0xF0);
 
-constexpr double kBodyWidth = kPageWidth - 2.0 * kSideMargin;
 constexpr const char* kCreator = "Thalmuro";
 
 // Draws a placed piece with its top left corner at the given point.
@@ -79,12 +96,25 @@ struct Piece {
     Drawing draw;
 };
 
-using Page = std::vector<Piece>;
+struct Page {
+    bool landscape = false;
+    std::vector<Piece> pieces;
+};
 
 // The pieces of the report placed down the bodies of the pages, one after the other.
 class Flow {
   public:
     Flow() : pages_(1) {}
+
+    bool landscape() const { return pages_.back().landscape; }
+    // Goes on upright or on a page turned on its side: the page in hand when nothing stands on
+    // it yet, else the next.
+    void turn(bool landscape) {
+        if (!atTop()) pages_.emplace_back();
+        pages_.back().landscape = landscape;
+        y_ = top_;
+        bottom_ = millimetres(bodyBottom(landscape));
+    }
 
     // Starts a block `space` below what stands above it, on a new page unless `keep` (the
     // block's opening, with what must stay with it) fits below that. The space is dropped at
@@ -101,22 +131,22 @@ class Flow {
     // it must go whatever its height.
     bool fits(double height) const { return atTop() || y_ + height <= bottom_ + kSlack; }
     void newPage() {
-        pages_.emplace_back();
+        pages_.push_back({landscape(), {}});
         y_ = top_;
     }
     void place(double height, Drawing draw) {
-        pages_.back().push_back({y_, std::move(draw)});
+        pages_.back().pieces.push_back({y_, std::move(draw)});
         y_ += height;
     }
     std::vector<Page> pages() && { return std::move(pages_); }
 
   private:
-    bool atTop() const { return pages_.back().empty(); }
+    bool atTop() const { return pages_.back().pieces.empty(); }
 
     // Rounding in the sums of heights must not push a piece that fits exactly to the next page.
     static constexpr double kSlack = 1e-6 * millimetres(1.0);
     double top_ = millimetres(kBodyTop);
-    double bottom_ = millimetres(kBodyBottom);
+    double bottom_ = millimetres(bodyBottom(false));
     double y_ = top_;
     std::vector<Page> pages_;
 };
@@ -133,6 +163,8 @@ class Block {
     // starts `spaceAfter()` below it.
     virtual bool keptWithNext() const { return false; }
     virtual double spaceAfter() const { return 0.0; }
+    // Whether the block lies on a page turned on its side.
+    virtual bool landscape() const { return false; }
     virtual void place(Flow& flow) const = 0;
 };
 
@@ -193,19 +225,32 @@ void drawRule(QPainter& painter, QPointF from, double width, QColor colour, doub
     painter.drawLine(from, from + QPointF(width, 0.0));
 }
 
-// The width of the widest word of a text laid out for Qt.
-double widestWord(const QString& text, const QFontMetricsF& metrics) {
-    double widest = 0.0;
+// The widest word of a text laid out for Qt, and its width.
+struct Word {
+    QString text;
+    double width = 0.0;
+};
+
+Word widestWord(const QString& text, const QFontMetricsF& metrics) {
+    Word widest;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != QLatin1Char(' ') && text[i] != QChar::LineSeparator) {
             continue;
         }
-        if (i > start)
-            widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, i - start)));
+        if (i > start) {
+            const QString word = text.mid(start, i - start);
+            const double width = metrics.horizontalAdvance(word);
+            if (width > widest.width) widest = {word, width};
+        }
         start = i + 1;
     }
     return widest;
+}
+
+// The space between a column's rules and its text: in a table set smaller, less.
+double paddingX(bool list, double size) {
+    return points(list ? kCellPaddingX : kCellPaddingX * size / kTableSize);
 }
 
 // Widens the columns narrower than `least` (the room for their widest word) to it, taking the
@@ -234,7 +279,11 @@ void fitWords(std::vector<double>& widths, const std::vector<double>& least) {
 // list of names and values. A row never splits across pages.
 class TablePart : public Block {
   public:
-    TablePart(const ReportTable& table, const QPaintDevice* device, double width)
+    // A table with headings is set in the size of tables on an upright page; where its widest
+    // words do not fit whole side by side, in a smaller size down to the smallest, then on a page
+    // turned on its side from the size of tables down again. Only a table too wide for that
+    // breaks its longest words. A list is set in the size of the text, upright.
+    TablePart(const ReportTable& table, const QPaintDevice* device)
         : grid_(std::make_shared<TableGrid>()) {
         std::size_t columns = table.headings.size();
         for (const std::vector<std::string>& row : table.rows)
@@ -249,46 +298,91 @@ class TablePart : public Block {
         for (const double share : shares)
             total += share;
 
+        // The widest word of each column in the face of its heading and in that of its cells:
+        // the same words are the widest in every size.
         const bool list = table.headings.empty();
-        const double size = list ? kBodySize : kTableSize;
+        std::vector<QString> headingWords(columns);
+        std::vector<QString> cellWords(columns);
+        {
+            const double size = list ? kBodySize : kTableSize;
+            const QFontMetricsF metrics(reportFont(size), device);
+            const QFontMetricsF headingMetrics(reportFont(size, true), device);
+            for (std::size_t c = 0; c < columns; ++c) {
+                if (c < table.headings.size()) {
+                    headingWords[c] =
+                        widestWord(layoutText(table.headings[c]), headingMetrics).text;
+                }
+                Word widest;
+                for (const std::vector<std::string>& cells : table.rows) {
+                    if (c >= cells.size()) continue;
+                    const Word word = widestWord(layoutText(cells[c]), metrics);
+                    if (word.width > widest.width) widest = word;
+                }
+                cellWords[c] = widest.text;
+            }
+        }
+        // The room each column needs at `size` for its widest word, so that no word is broken.
+        const auto leastAt = [&](double size) {
+            const QFontMetricsF metrics(reportFont(size), device);
+            const QFontMetricsF headingMetrics(reportFont(size, true), device);
+            std::vector<double> least(columns);
+            for (std::size_t c = 0; c < columns; ++c) {
+                least[c] = std::max(headingMetrics.horizontalAdvance(headingWords[c]),
+                                    metrics.horizontalAdvance(cellWords[c])) +
+                           2.0 * paddingX(list, size) + points(kWordAllowance);
+            }
+            return least;
+        };
+        const auto fits = [](const std::vector<double>& least, bool landscape) {
+            double sum = 0.0;
+            for (const double width : least)
+                sum += width;
+            return sum <= millimetres(bodyWidth(landscape));
+        };
+        double size = list ? kBodySize : kTableSize;
+        std::vector<double> least = leastAt(size);
+        // The first size and page in which the words fit; else the smallest size on its side.
+        const auto choose = [&] {
+            for (const bool landscape : {false, true}) {
+                for (double tried = kTableSize; tried >= kSmallestTableSize - 1e-9;
+                     tried -= kTableSizeStep) {
+                    least = leastAt(tried);
+                    if (!fits(least, landscape)) continue;
+                    size = tried;
+                    landscape_ = landscape;
+                    return;
+                }
+            }
+            size = kSmallestTableSize;
+            landscape_ = true;
+            least = leastAt(size);
+        };
+        if (!list && !fits(least, false)) choose();
+
+        const double width = millimetres(bodyWidth(landscape_));
         const QFont font = reportFont(size);
         const QFont headingFont = reportFont(size, true);
-        const double paddingX = points(kCellPaddingX);
+        const double padding = paddingX(list, size);
         std::vector<double> columnWidths;
         for (const double share : shares)
             columnWidths.push_back(width * share / total);
-        // The room each column needs for its widest word, so that no word is broken.
-        std::vector<double> least(columns, 0.0);
-        const QFontMetricsF metrics(font, device);
-        const QFontMetricsF headingMetrics(headingFont, device);
-        for (std::size_t c = 0; c < columns; ++c) {
-            if (c < table.headings.size()) {
-                least[c] = widestWord(layoutText(table.headings[c]), headingMetrics);
-            }
-            for (const std::vector<std::string>& cells : table.rows) {
-                if (c < cells.size()) {
-                    least[c] = std::max(least[c], widestWord(layoutText(cells[c]), metrics));
-                }
-            }
-            least[c] += 2.0 * paddingX + points(kWordAllowance);
-        }
         fitWords(columnWidths, least);
 
         grid_->width = width;
-        grid_->paddingY = points(list ? kListPaddingY : kCellPaddingY);
+        grid_->paddingY = points(list ? kListPaddingY : kCellPaddingY * size / kTableSize);
         double x = 0.0;
         for (const double columnWidth : columnWidths) {
-            grid_->left.push_back(x + paddingX);
+            grid_->left.push_back(x + padding);
             x += columnWidth;
         }
-        const auto layOutRow = [&](const std::vector<std::string>& cells, const QFont& font) {
+        const auto layOutRow = [&](const std::vector<std::string>& cells, const QFont& face) {
             TableGrid::Row row;
             double tallest = 0.0;
             for (std::size_t c = 0; c < columns; ++c) {
                 const bool numeric = c < table.numeric.size() && table.numeric[c];
                 row.cells.emplace_back(layoutText(c < cells.size() ? cells[c] : std::string()),
-                                       font, device,
-                                       std::max(columnWidths[c] - 2.0 * paddingX, points(1.0)),
+                                       face, device,
+                                       std::max(columnWidths[c] - 2.0 * padding, points(1.0)),
                                        numeric ? Qt::AlignRight : Qt::AlignLeft);
                 tallest = std::max(tallest, row.cells.back().height());
             }
@@ -299,6 +393,8 @@ class TablePart : public Block {
         for (const std::vector<std::string>& cells : table.rows)
             grid_->rows.push_back(layOutRow(cells, font));
     }
+
+    bool landscape() const override { return landscape_; }
 
     double spaceBefore() const override { return kBeforeTable; }
     double opening() const override {
@@ -352,6 +448,7 @@ class TablePart : public Block {
     }
 
     std::shared_ptr<TableGrid> grid_;
+    bool landscape_ = false;
 };
 
 // A chart, kept whole on one page.
@@ -389,7 +486,7 @@ std::unique_ptr<Block> makeBlock(const ReportBlock& block, const NumberLocale& l
                               width),
                     kTextColour, kBeforeParagraph, std::nullopt);
             } else if constexpr (std::is_same_v<Part, ReportTable>) {
-                return std::make_unique<TablePart>(part, device, width);
+                return std::make_unique<TablePart>(part, device);
             } else {
                 return std::make_unique<ChartPart>(part, locale, device, width);
             }
@@ -398,9 +495,11 @@ std::unique_ptr<Block> makeBlock(const ReportBlock& block, const NumberLocale& l
 }
 
 // The report's title and blocks placed on pages: a heading is never left at the foot of a
-// page, but goes to the next with the opening of the block it heads.
+// page, but goes to the next with the opening of the block it heads. A block that lies on its
+// side starts a page turned so, with the headings that head it; the block after it starts an
+// upright page again.
 std::vector<Page> layOut(const CalculationReport& report, const QPaintDevice* device) {
-    const double width = millimetres(kBodyWidth);
+    const double width = millimetres(bodyWidth(false));
     std::vector<std::unique_ptr<Block>> blocks;
     if (!report.title.empty()) {
         blocks.push_back(std::make_unique<TextPart>(
@@ -414,14 +513,18 @@ std::vector<Page> layOut(const CalculationReport& report, const QPaintDevice* de
     // space after it and what the next block needs, down a run of headings to the first block
     // that is not one.
     std::vector<double> keep(blocks.size());
+    std::vector<bool> landscape(blocks.size());
     for (std::size_t i = blocks.size(); i-- > 0;) {
         keep[i] = blocks[i]->opening();
+        landscape[i] = blocks[i]->landscape();
         if (blocks[i]->keptWithNext() && i + 1 < blocks.size()) {
             keep[i] += points(blocks[i]->spaceAfter()) + keep[i + 1];
+            landscape[i] = landscape[i + 1];
         }
     }
     Flow flow;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (landscape[i] != flow.landscape()) flow.turn(landscape[i]);
         const double space = i > 0 && blocks[i - 1]->keptWithNext() ? blocks[i - 1]->spaceAfter()
                                                                     : blocks[i]->spaceBefore();
         flow.start(points(space), keep[i]);
@@ -432,12 +535,12 @@ std::vector<Page> layOut(const CalculationReport& report, const QPaintDevice* de
 
 // The header (the running title over a rule) and the footer (the page's number and the count)
 // of a page.
-void drawPageFrame(QPainter& painter, const QPaintDevice* device, const QString& header,
-                   const QString& footer) {
+void drawPageFrame(QPainter& painter, const QPaintDevice* device, bool landscape,
+                   const QString& header, const QString& footer) {
     const QFont font = reportFont(kFrameSize);
     const QFontMetricsF metrics(font, device);
     const double left = millimetres(kSideMargin);
-    const double width = millimetres(kBodyWidth);
+    const double width = millimetres(bodyWidth(landscape));
     painter.setFont(font);
     painter.setPen(kFrameTextColour);
     painter.drawText(QPointF(left, millimetres(kHeaderTop) + metrics.ascent()),
@@ -445,7 +548,7 @@ void drawPageFrame(QPainter& painter, const QPaintDevice* device, const QString&
     drawRule(painter, QPointF(left, millimetres(kHeaderRule)), width, kFrameRuleColour, 0.5);
     painter.setPen(kFrameTextColour);
     painter.drawText(QPointF(left + (width - metrics.horizontalAdvance(footer)) / 2.0,
-                             millimetres(kFooterTop) + metrics.ascent()),
+                             millimetres(pageHeight(landscape) - kFooterBottom) + metrics.ascent()),
                      footer);
 }
 
@@ -479,8 +582,13 @@ QByteArray renderCalculationReport(const CalculationReport& report) {
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kDotsPerInch);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(), QPageLayout::Millimeter));
+        const auto turn = [&writer](bool landscape) {
+            writer.setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A4),
+                            landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                            QPageLayout::Millimeter));
+        };
+        turn(false);
         // The writer's own document information, which withDocumentInfo replaces below by one
         // with the author and without the date.
         writer.setTitle(QString::fromStdString(report.title));
@@ -492,24 +600,31 @@ QByteArray renderCalculationReport(const CalculationReport& report) {
         header.replace(QLatin1Char('\r'), QLatin1Char(' '))
             .replace(QLatin1Char('\n'), QLatin1Char(' '));
         const QString count = QString::fromStdString(formatCount(static_cast<long>(pages.size())));
-        const QRectF body(QPointF(millimetres(kSideMargin), millimetres(kBodyTop)),
-                          QPointF(millimetres(kPageWidth - kSideMargin), millimetres(kBodyBottom)));
 
+        // A page turned on its side takes its layout as it begins.
+        turn(pages.front().landscape);
         QPainter painter;
         if (!painter.begin(&writer)) return {};
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            if (p > 0) writer.newPage();
+            const bool landscape = pages[p].landscape;
+            if (p > 0) {
+                if (landscape != pages[p - 1].landscape) turn(landscape);
+                writer.newPage();
+            }
             QString footer = QString::fromStdString(report.page_label);
             footer.replace(QLatin1String("%1"),
                            QString::fromStdString(formatCount(static_cast<long>(p + 1))));
             footer.replace(QLatin1String("%2"), count);
-            drawPageFrame(painter, &writer, header, footer);
+            drawPageFrame(painter, &writer, landscape, header, footer);
             // Nothing of the body runs into the header or the footer, not even a row taller
             // than a whole page.
+            const QRectF body(QPointF(millimetres(kSideMargin), millimetres(kBodyTop)),
+                              QPointF(millimetres(pageWidth(landscape) - kSideMargin),
+                                      millimetres(bodyBottom(landscape))));
             painter.save();
             painter.setClipRect(
                 body.adjusted(-points(2.0), -points(2.0), points(2.0), points(2.0)));
-            for (const Piece& piece : pages[p])
+            for (const Piece& piece : pages[p].pieces)
                 piece.draw(painter, QPointF(body.left(), piece.top));
             painter.restore();
         }

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="el">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Υδραυλικός υπολογισμός διαχυτήρα: ανοίγει το αρχείο προβλήματος που δίνεται.</source>
+        <translation>Hydraulic design of a diffuser: opens the problem file given.</translation>
+    </message>
+    <message>
+        <source>Γλώσσα των παραθύρων: el (Ελληνικά) ή en (English).</source>
+        <translation>Language of the windows: el (Ελληνικά) or en (English).</translation>
+    </message>
+    <message>
+        <source>αρχείο προβλήματος</source>
+        <translation>problem file</translation>
+    </message>
+</context>
+<context>
     <name>thalmuro::AccessibleNames</name>
     <message>
         <source>Συνθήκες λειτουργίας</source>
@@ -1563,6 +1578,10 @@ Thalmuro issue tracker</translation>
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Έκδοση %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

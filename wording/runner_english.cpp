@@ -22,9 +22,9 @@ std::string_view runnerText(RunnerText text) {
                    "                    [REPORT.txt]\n"
                    "       thalmuro-cli --size-risers [--tolerance P] [--low-flow SPEC] "
                    "[--diameters LIST]\n"
-                   "                    [--format text|json] [--write NEW.json] [--language "
-                   "el|en]\n"
-                   "                    [--locale NAME] PROBLEM.json\n";
+                   "                    [--format text|json] [--write NEW.json "
+                   "[--overwrite-problem]]\n"
+                   "                    [--language el|en] [--locale NAME] PROBLEM.json\n";
         case RunnerText::help:
             return "Solves the diffuser problem saved in PROBLEM.json and writes its results "
                    "report to\n"
@@ -159,6 +159,10 @@ std::string_view runnerText(RunnerText text) {
                    "                 with --size-risers: also save the problem with the "
                    "proposed section\n"
                    "                 table as NEW.json\n"
+                   "  --overwrite-problem\n"
+                   "                 with --write: NEW.json may be PROBLEM.json itself, which "
+                   "the proposal\n"
+                   "                 then replaces\n"
                    "  --format NAME  with --checks or --size-risers: text (the default) or "
                    "json\n"
                    "  --language NAME\n"
@@ -208,6 +212,13 @@ std::string_view runnerText(RunnerText text) {
                    "steps. A long balancing, or a long list of conditions, shows its progress "
                    "on standard\n"
                    "error when that is a terminal.\n"
+                   "Nothing is written over PROBLEM.json: a REPORT.txt, FILE.pdf or NEW.json "
+                   "that is the\n"
+                   "problem file itself, under any name (another path, a link), is wrong usage, "
+                   "and so are\n"
+                   "a REPORT.txt and a FILE.pdf that are one file; nothing is written then. "
+                   "NEW.json may\n"
+                   "replace the problem file with --overwrite-problem.\n"
                    "Exit status: 0 the report was written (with --checks: the checks were "
                    "printed; with\n"
                    "--conditions: the table was printed), 1 the problem could not be read or "
@@ -260,6 +271,20 @@ std::string_view runnerText(RunnerText text) {
                    "the file --write saves";
         case RunnerText::report_pdf_not_built:
             return "--report-pdf: this build of thalmuro-cli cannot write PDF documents";
+        case RunnerText::report_is_problem:
+            return "the report \"%1\" is the problem file \"%2\" itself, which it would "
+                   "replace: name another file for the report";
+        case RunnerText::report_pdf_is_problem:
+            return "--report-pdf \"%1\" is the problem file \"%2\" itself, which it would "
+                   "replace: name another file for the PDF document";
+        case RunnerText::write_is_problem:
+            return "--write \"%1\" is the problem file \"%2\" itself: name another file, or add "
+                   "--overwrite-problem to replace the problem with the proposal";
+        case RunnerText::outputs_share_a_file:
+            return "the report \"%1\" and --report-pdf \"%2\" are the same file: give each a "
+                   "name of its own";
+        case RunnerText::overwrite_without_write:
+            return "--overwrite-problem goes with --write";
         case RunnerText::cannot_write_report:
             return "cannot write the report \"%1\": %2";
         case RunnerText::cannot_write_checks:

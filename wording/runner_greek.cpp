@@ -22,9 +22,9 @@ std::string_view runnerText(RunnerText text) {
                    "                    ΠΡΟΒΛΗΜΑ.json [ΑΝΑΦΟΡΑ.txt]\n"
                    "       thalmuro-cli --size-risers [--tolerance Π] [--low-flow ΣΥΝΘΗΚΗ] "
                    "[--diameters ΛΙΣΤΑ]\n"
-                   "                    [--format text|json] [--write ΝΕΟ.json] [--language "
-                   "el|en]\n"
-                   "                    [--locale ΟΝΟΜΑ] ΠΡΟΒΛΗΜΑ.json\n";
+                   "                    [--format text|json] [--write ΝΕΟ.json "
+                   "[--overwrite-problem]]\n"
+                   "                    [--language el|en] [--locale ΟΝΟΜΑ] ΠΡΟΒΛΗΜΑ.json\n";
         case RunnerText::help:
             return "Λύνει το πρόβλημα διαχυτήρα που είναι αποθηκευμένο στο ΠΡΟΒΛΗΜΑ.json και "
                    "γράφει\n"
@@ -175,6 +175,10 @@ std::string_view runnerText(RunnerText text) {
                    "                 με --size-risers: γράφει και το πρόβλημα με τον "
                    "προτεινόμενο πίνακα\n"
                    "                 τμημάτων στο ΝΕΟ.json\n"
+                   "  --overwrite-problem\n"
+                   "                 με --write: το ΝΕΟ.json μπορεί να είναι το ίδιο το "
+                   "ΠΡΟΒΛΗΜΑ.json, που\n"
+                   "                 τότε αντικαθίσταται από την πρόταση\n"
                    "  --format ΟΝΟΜΑ με --checks ή --size-risers: text (το προεπιλεγμένο) ή "
                    "json\n"
                    "  --language ΟΝΟΜΑ\n"
@@ -226,6 +230,14 @@ std::string_view runnerText(RunnerText text) {
                    "τις συνθήκες που παρέλειψαν βήματα. Μια μακριά εξισορρόπηση ή μια μακριά "
                    "λίστα συνθηκών\n"
                    "δείχνει την πρόοδό της στο τυπικό σφάλμα όταν αυτό είναι τερματικό.\n"
+                   "Τίποτα δεν γράφεται πάνω στο ΠΡΟΒΛΗΜΑ.json: ΑΝΑΦΟΡΑ.txt, ΕΚΘΕΣΗ.pdf ή "
+                   "ΝΕΟ.json που είναι\n"
+                   "το ίδιο το αρχείο προβλήματος, με όποιο όνομα (άλλη διαδρομή, σύνδεσμος), "
+                   "είναι λάθος\n"
+                   "χρήση, όπως και ΑΝΑΦΟΡΑ.txt και ΕΚΘΕΣΗ.pdf που είναι ένα αρχείο· τότε δεν "
+                   "γράφεται\n"
+                   "τίποτα. Το ΝΕΟ.json αντικαθιστά το αρχείο προβλήματος μόνο με "
+                   "--overwrite-problem.\n"
                    "Κατάσταση εξόδου: 0 γράφτηκε η αναφορά (με --checks: τυπώθηκαν οι "
                    "έλεγχοι· με\n"
                    "--conditions: τυπώθηκε ο πίνακας), 1 το πρόβλημα δεν διαβάστηκε ή η "
@@ -278,6 +290,21 @@ std::string_view runnerText(RunnerText text) {
                    "του αρχείου που αποθηκεύει το --write";
         case RunnerText::report_pdf_not_built:
             return "--report-pdf: αυτή η έκδοση του thalmuro-cli δεν γράφει έγγραφα PDF";
+        case RunnerText::report_is_problem:
+            return "η αναφορά «%1» είναι το ίδιο το αρχείο προβλήματος «%2» και θα το "
+                   "αντικαθιστούσε: δώστε άλλο αρχείο για την αναφορά";
+        case RunnerText::report_pdf_is_problem:
+            return "το --report-pdf «%1» είναι το ίδιο το αρχείο προβλήματος «%2» και θα το "
+                   "αντικαθιστούσε: δώστε άλλο αρχείο για το έγγραφο PDF";
+        case RunnerText::write_is_problem:
+            return "το --write «%1» είναι το ίδιο το αρχείο προβλήματος «%2»: δώστε άλλο αρχείο ή "
+                   "προσθέστε το --overwrite-problem για να αντικατασταθεί το πρόβλημα από την "
+                   "πρόταση";
+        case RunnerText::outputs_share_a_file:
+            return "η αναφορά «%1» και το --report-pdf «%2» είναι το ίδιο αρχείο: δώστε στο καθένα "
+                   "δικό του όνομα";
+        case RunnerText::overwrite_without_write:
+            return "το --overwrite-problem πάει μαζί με το --write";
         case RunnerText::cannot_write_report:
             return "η αναφορά «%1» δεν γράφτηκε: %2";
         case RunnerText::cannot_write_checks:

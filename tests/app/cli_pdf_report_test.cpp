@@ -155,6 +155,7 @@ TEST_P(CliPdfReportFailure, ExitsWithTheReason) {
     for (const std::string& part : c.says)
         EXPECT_NE(run.err.find(inFolder(part, dir)), std::string::npos) << run.err;
     EXPECT_EQ(dir.entries(), c.entries);
+    EXPECT_EQ(readBytes(dir / "problem.json"), kGoodProblem);
 }
 
 const std::string kNoSuchFile = std::generic_category().message(ENOENT);
@@ -201,8 +202,79 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--checks", "--report-pdf", "$D/e.pdf", "$D/problem.json", "$D/r.txt"},
                    2,
                    {"too many file names"},
+                   {"problem.json"}},
+        // Nothing goes over the problem file, nor do the report and the document share one.
+        PdfFailure{"OverTheProblem",
+                   {"--report-pdf", "problem.json", "$D/problem.json"},
+                   2,
+                   {"thalmuro-cli: --report-pdf \"problem.json\" is the problem file \"",
+                    "/problem.json\" itself, which it would replace: name another file for the "
+                    "PDF document\nusage: "},
+                   {"problem.json"}},
+        PdfFailure{
+            "GreekOverTheProblemWithTheChecks",
+            {"--language", "el", "--checks", "--report-pdf", "$D/./problem.json", "problem.json"},
+            2,
+            {"thalmuro-cli: το --report-pdf «",
+             "» είναι το ίδιο το αρχείο προβλήματος "
+             "«problem.json» και θα το αντικαθιστούσε"},
+            {"problem.json"}},
+        PdfFailure{"OverTheReport",
+                   {"--report-pdf", "same.out", "$D/problem.json", "$D/same.out"},
+                   2,
+                   {"$D/same.out\" and --report-pdf \"same.out\" are the same file: give each "
+                    "a name of its own\n"},
+                   {"problem.json"}},
+        PdfFailure{"EveryOutputOverTheProblem",
+                   {"--report-pdf", "./problem.json", "problem.json", "problem.json"},
+                   2,
+                   {"the report \"problem.json\" is the problem file"},
                    {"problem.json"}}),
     [](const ::testing::TestParamInfo<PdfFailure>& info) { return info.param.name; });
+
+// Designs that no engineer means but anyone may type, each of which once ran the document's
+// drawing out of memory or time: all risers at one place with nearly equal figures, figures
+// past any column's width, a title of a whole problem file's size. Each gives its document.
+TEST(Cli, DegenerateDesignsGiveTheirCalculationReport) {
+    const auto flat = [](const char* spacing, FlowMode mode, FittingType fitting) {
+        DiffuserInput in = workedExampleFile(kEnglish);
+        in.risers = "2";
+        in.sections = "1";
+        in.total_discharge = "0.05";
+        in.rows = {};
+        in.rows[0] = {"1", "2", "0.3", spacing, "0", "0.1"};
+        in.flow_mode = mode;
+        in.fitting = fitting;
+        in.ratio = "0.9";
+        return in;
+    };
+    DiffuserInput huge = workedExampleFile(kEnglish);
+    huge.drho = "0.00001";
+    huge.total_discharge = "0.0001";
+    DiffuserInput titled = workedExampleFile(kEnglish);
+    titled.details.title = std::string(kMaxProblemFileBytes - 4096, 'x');
+    const struct {
+        const char* name;
+        DiffuserInput input;
+    } cases[] = {
+        {"risers at one place", flat("0", FlowMode::none, FittingType::Sharp)},
+        {"risers at one place, optimised", flat("0", FlowMode::optimised, FittingType::Bell)},
+        {"risers a hair apart", flat("1e-12", FlowMode::standard, FittingType::Sharp)},
+        {"risers a hair apart, ratio asked", flat("1e-300", FlowMode::user, FittingType::Bell)},
+        {"figures past any column", huge},
+        {"a title as long as a file", titled},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchDir dir;
+        writeBytes(dir / "problem.json", problemText(c.input));
+        const CliRun run =
+            runCli(dir, {"--locale", "en_US", "--report-pdf", "r.pdf", "problem.json", "r.txt"});
+        EXPECT_EQ(run.status, 0) << run.end << '\n' << run.err;
+        EXPECT_EQ(run.err.find("internal error"), std::string::npos) << run.err;
+        EXPECT_TRUE(isPdf(readBytes(dir / "r.pdf")));
+    }
+}
 
 #ifndef _WIN32
 

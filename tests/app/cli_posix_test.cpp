@@ -256,5 +256,70 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const ::testing::TestParamInfo<Destination>& info) { return info.param.name; });
 
+// Links that lead an output to the problem file, or two outputs to one file: the run is refused
+// before anything is written, and the problem stays whole.
+TEST(Cli, NoOutputGoesOverTheProblemThroughLinks) {
+    const struct {
+        const char* name;
+        std::function<void(const ScratchDir&)> prepare;
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {"symbolic link",
+         [](const ScratchDir& dir) { fs::create_symlink("problem.json", dir / "link.json"); },
+         {"problem.json", "link.json"},
+         "the report \"link.json\" is the problem file \"problem.json\" itself"},
+        {"link to a link",
+         [](const ScratchDir& dir) {
+             fs::create_symlink("problem.json", dir / "link.json");
+             fs::create_symlink("link.json", dir / "again.json");
+         },
+         {"again.json", "problem.json"},
+         "the report \"problem.json\" is the problem file \"again.json\" itself"},
+        {"hard link",
+         [](const ScratchDir& dir) {
+             fs::create_hard_link(dir / "problem.json", dir / "hard.json");
+         },
+         {"problem.json", "hard.json"},
+         "the report \"hard.json\" is the problem file"},
+        {"linked folder",
+         [](const ScratchDir& dir) { fs::create_directory_symlink(".", dir / "here"); },
+         {"problem.json", "here/problem.json"},
+         "the report \"here/problem.json\" is the problem file"},
+        {"problem named through a link",
+         [](const ScratchDir& dir) { fs::create_symlink("problem.json", dir / "input"); },
+         {"input", "problem.json"},
+         "the report \"problem.json\" is the problem file \"input\" itself"},
+        {"proposal through a link",
+         [](const ScratchDir& dir) { fs::create_symlink("problem.json", dir / "link.json"); },
+         {"--size-risers", "--write", "link.json", "problem.json"},
+         "--write \"link.json\" is the problem file \"problem.json\" itself"},
+#ifdef THALMURO_CLI_PDF_REPORTS
+        {"document through a link to the report not yet written",
+         [](const ScratchDir& dir) { fs::create_symlink("r.txt", dir / "next.pdf"); },
+         {"--report-pdf", "next.pdf", "problem.json", "r.txt"},
+         "the report \"r.txt\" and --report-pdf \"next.pdf\" are the same file"},
+        {"document through a linked folder",
+         [](const ScratchDir& dir) { fs::create_directory_symlink(".", dir / "here"); },
+         {"--report-pdf", "here/problem.json", "problem.json"},
+         "--report-pdf \"here/problem.json\" is the problem file"},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchDir dir;
+        writeBytes(dir / "problem.json", kGoodProblem);
+        c.prepare(dir);
+        const std::vector<std::string> before = dir.entries();
+        std::vector<std::string> args{"--locale", "en_US"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = runCli(dir, args);
+        EXPECT_EQ(run.status, 2) << run.end << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(readBytes(dir / "problem.json"), kGoodProblem);
+        EXPECT_EQ(dir.entries(), before);
+    }
+}
+
 }  // namespace
 }  // namespace thalmuro

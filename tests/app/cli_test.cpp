@@ -519,6 +519,9 @@ TEST_P(CliFailure, ExitsWithTheReason) {
             << run.err;
     }
     EXPECT_EQ(dir.entries(), expectedEntries);
+    if (!c.problem.empty()) {
+        EXPECT_EQ(readBytes(dir / "problem.json"), c.problem);
+    }
 }
 
 const std::string kNoSuchFile = std::generic_category().message(ENOENT);
@@ -708,6 +711,42 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 {"the risers cannot be sized: no candidate diameter fits in the pipe of section "
                  "row 1 (D = 0.2906 m)\n"}},
+        // Nothing goes over the problem file, however it is named.
+        Failure{"ReportOverTheProblem",
+                kGoodProblem,
+                {"$D/problem.json", "$D/problem.json"},
+                2,
+                {"thalmuro-cli: the report \"", "$D/problem.json\" is the problem file \"",
+                 "/problem.json\" itself, which it would replace: name another file for the "
+                 "report\n"}},
+        Failure{"ReportOverTheProblemByAnotherPath",
+                kGoodProblem,
+                {"problem.json", "$D/./problem.json"},
+                2,
+                {"$D/./problem.json\" is the problem file \"problem.json\" itself"}},
+        Failure{"GreekReportOverTheProblem",
+                kGoodProblem,
+                {"--language", "el", "problem.json", "./problem.json"},
+                2,
+                {"thalmuro-cli: η αναφορά «./problem.json» είναι το ίδιο το αρχείο προβλήματος "
+                 "«problem.json» και θα το αντικαθιστούσε: δώστε άλλο αρχείο για την αναφορά\n"}},
+        Failure{"ProposalOverTheProblem",
+                kGoodProblem,
+                {"--size-risers", "--write", "./problem.json", "problem.json"},
+                2,
+                {"--write \"./problem.json\" is the problem file \"problem.json\" itself: name "
+                 "another file, or add --overwrite-problem to replace the problem with the "
+                 "proposal\n"}},
+        Failure{"OverwriteWithoutWrite",
+                kGoodProblem,
+                {"--size-risers", "--overwrite-problem", "problem.json"},
+                2,
+                {"--overwrite-problem goes with --write\n"}},
+        Failure{"OverwriteWithoutSizing",
+                kGoodProblem,
+                {"--overwrite-problem", "problem.json", "r.txt"},
+                2,
+                {"--overwrite-problem goes with --size-risers\n"}},
         Failure{"EmptyLocale",
                 kGoodProblem,
                 {"--locale", "", "$D/problem.json", "$D/r.txt"},
@@ -1399,20 +1438,20 @@ TEST(Cli, EachLanguageInItsOwnWordsAndOneNumberFormat) {
     optimised.flow_mode = FlowMode::optimised;
     // The names the Greek texts keep: the program's, its options and the keys of its output,
     // the boxes', the checks', the symbols' and the sources'.
-    std::set<std::string> kept{"thalmuro", "cli", "language", "el", "en", "locale", "max", "passes",
-                               "checks", "format", "text", "json", "conditions", "txt", "Text1",
-                               "Text2", "Text4", "Text5", "Text6", "Manning", "Froude", "Fr",
-                               "Qcalc", "qc", "Cd", "cross_check", "discharge_failure",
-                               "figures_by_basis", "Fischer", "Mixing", "in", "Inland", "and",
-                               "Coastal", "Waters", "Rawn", "Bowerman", "Brooks", "Abraham", "drho",
-                               // the user's own texts, quoted: a file's name, a wrong value
-                               "absent", "xml",
-                               // the riser sizing's goals, by name
-                               "uniformity", "froude_low", "riser_area", "froude_design",
-                               // and its options, in the usage
-                               "size", "risers", "tolerance", "low", "flow", "diameters", "write",
-                               // the calculation report's option and its documents
-                               "report", "pdf", "PDF"};
+    std::set<std::string> kept{
+        "thalmuro", "cli", "language", "el", "en", "locale", "max", "passes", "checks", "format",
+        "text", "json", "conditions", "txt", "Text1", "Text2", "Text4", "Text5", "Text6", "Manning",
+        "Froude", "Fr", "Qcalc", "qc", "Cd", "cross_check", "discharge_failure", "figures_by_basis",
+        "Fischer", "Mixing", "in", "Inland", "and", "Coastal", "Waters", "Rawn", "Bowerman",
+        "Brooks", "Abraham", "drho",
+        // the user's own texts, quoted: a file's name, a wrong value
+        "absent", "xml",
+        // the riser sizing's goals, by name
+        "uniformity", "froude_low", "riser_area", "froude_design",
+        // and its options, in the usage
+        "size", "risers", "tolerance", "low", "flow", "diameters", "write", "overwrite", "problem",
+        // the calculation report's option and its documents
+        "report", "pdf", "PDF"};
     for (const ThresholdInfo& info : checkThresholds())
         kept.insert(std::string(info.name));
     const struct {
@@ -1436,6 +1475,7 @@ TEST(Cli, EachLanguageInItsOwnWordsAndOneNumberFormat) {
          {"--conditions", "Q=0.1,0", "problem.json"},
          2},
         {"wrong usage", faulty, {"--format", "xml", "--checks", "problem.json"}, 2},
+        {"report over the problem", faulty, {"problem.json", "./problem.json"}, 2},
         {"report that cannot be written", faulty, {"problem.json", "absent/r.txt"}, 1},
 #ifdef THALMURO_CLI_PDF_REPORTS
         {"calculation report that cannot be written",
@@ -1561,6 +1601,24 @@ TEST(Cli, SizesTheRisers) {
             EXPECT_EQ(proposed, expected);
         }
     }
+}
+
+// The proposal replaces the problem file when, and only when, the user says so.
+TEST(Cli, ProposalReplacesTheProblemWhenAsked) {
+    const ScratchDir dir;
+    writeBytes(dir / "problem.json", kGoodProblem);
+    const CliRun apart =
+        runCli(dir, {"--locale", "en_US", "--size-risers", "--write", "new.json", "problem.json"});
+    ASSERT_EQ(apart.status, 0) << apart.err;
+    const CliRun over = runCli(dir, {"--locale", "en_US", "--size-risers", "--write",
+                                     "./problem.json", "--overwrite-problem", "problem.json"});
+    EXPECT_EQ(over.status, 0) << over.err;
+    EXPECT_EQ(over.out, apart.out);
+    EXPECT_EQ(over.err,
+              "thalmuro-cli: the design with the proposed riser diameters was written to "
+              "\"./problem.json\"\n");
+    EXPECT_EQ(readBytes(dir / "problem.json"), readBytes(dir / "new.json"));
+    EXPECT_NE(readBytes(dir / "new.json"), kGoodProblem);
 }
 
 TEST(Cli, DoubleDashEndsTheOptions) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "cli_fixtures.h"
@@ -162,6 +163,46 @@ TEST(CliOnWindows, ReportToTheNulDevice) {
     const CliRun run = runCli(dir, {"--locale", "en_US", "problem.json", "NUL"});
     EXPECT_EQ(run.status, 0) << run.end << "\n" << run.err;
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"problem.json"});
+}
+
+// The short (8.3) name of an existing file in `dir`; empty when the volume keeps none.
+std::string shortName(const ScratchDir& dir, const std::string& name) {
+    const std::wstring full = (dir / name).wstring();
+    std::wstring brief(MAX_PATH, L'\0');
+    const DWORD length =
+        GetShortPathNameW(full.c_str(), brief.data(), static_cast<DWORD>(brief.size()));
+    if (length == 0 || length >= brief.size()) return {};
+    brief.resize(length);
+    const std::string utf8 = fs::path(brief).filename().u8string();
+    return utf8 == name ? std::string() : utf8;
+}
+
+// Another case or the short name reach the same file on Windows: the run is refused before
+// anything is written, and the problem stays whole.
+TEST(CliOnWindows, NoOutputGoesOverTheProblemByAnotherName) {
+    const ScratchDir dir;
+    const std::string problem = "design of the outfall.json";
+    writeBytes(dir / problem, kGoodProblem);
+    const std::string brief = shortName(dir, problem);
+    const std::string itself = "is the problem file \"" + problem + "\" itself";
+    std::vector<std::pair<std::vector<std::string>, std::string>> runs{
+        {{problem, "DESIGN OF THE OUTFALL.JSON"}, itself},
+        {{problem, ".\\" + problem}, itself},
+#ifdef THALMURO_CLI_PDF_REPORTS
+        {{"--report-pdf", "r.out", problem, "R.OUT"},
+         "the report \"R.OUT\" and --report-pdf \"r.out\" are the same file"},
+#endif
+    };
+    if (!brief.empty()) runs.push_back({{problem, brief}, itself});
+    for (auto [args, says] : runs) {
+        args.insert(args.begin(), {"--locale", "en_US"});
+        SCOPED_TRACE(args.back());
+        const CliRun run = runCli(dir, args);
+        EXPECT_EQ(run.status, 2) << run.end << "\n" << run.err;
+        EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
+        EXPECT_EQ(readBytes(dir / problem), kGoodProblem);
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{problem});
+    }
 }
 
 }  // namespace

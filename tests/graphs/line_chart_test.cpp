@@ -44,6 +44,8 @@ class LineChartTest : public QObject {
     void emptyCellsBreakTheLine();
     void rowLabelsThinOutWhenCrowded();
     void valueMarksInTheRegionalFormat();
+    void flatColumnsGetAFewMarks_data();
+    void flatColumnsGetAFewMarks();
 };
 
 void LineChartTest::valueScale_data() {
@@ -59,6 +61,10 @@ void LineChartTest::valueScale_data() {
     QTest::newRow("negative near zero") << -20.5 << -0.5 << true;
     QTest::newRow("large") << 1.0e12 << 3.5e12 << false;
     QTest::newRow("tiny") << 1.5e-7 << 3.2e-7 << false;
+    // Equal discharges but for the last digit are drawn as a constant series.
+    QTest::newRow("a rounding apart") << 0.3 << 0.30000000000000004 << false;
+    QTest::newRow("negative, a rounding apart") << -0.0288 << std::nextafter(-0.0288, 0.0) << false;
+    QTest::newRow("large, a rounding apart") << 1.0e15 << 1.0e15 + 0.125 << false;
 }
 
 void LineChartTest::valueScale() {
@@ -217,6 +223,31 @@ void LineChartTest::valueMarksInTheRegionalFormat() {
                      qPrintable(mark));
         }
     }
+}
+
+// Columns whose values are equal but for rounding (all risers at one distance, equal
+// discharges) are drawn inside a handful of marks, at once.
+void LineChartTest::flatColumnsGetAFewMarks_data() {
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::newRow("discharges") << 0.3 << 0.30000000000000004;
+    QTest::newRow("negative") << -0.0288 << std::nextafter(-0.0288, 0.0);
+    QTest::newRow("large") << 1.0e15 << 1.0e15 + 0.125;
+    QTest::newRow("zero") << 0.0 << 0.0;
+}
+
+void LineChartTest::flatColumnsGetAFewMarks() {
+    QFETCH(double, first);
+    QFETCH(double, second);
+    LineChart chart(NumberLocale::english());
+    chart.setColumnCount(1);
+    chart.setRowCount(2);
+    fillColumn(chart, 1, {first, second});
+    chart.redraw();
+    QCategoryAxis* values = axis(chart, Qt::Vertical);
+    const QStringList marks = values->categoriesLabels();
+    QVERIFY2(marks.size() >= 3 && marks.size() <= 13, qPrintable(marks.join(' ')));
+    QVERIFY(values->min() < first && second < values->max());
 }
 
 }  // namespace thalmuro

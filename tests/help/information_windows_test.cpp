@@ -127,6 +127,17 @@ void InformationWindowsTest::aboutWindow() {
     QCOMPARE(shown.pixel(404, 168), background.pixel(404, 168));
     for (QLabel* label : about.findChildren<QLabel*>())
         QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::white));
+    // The version, in free space: inside the window, over none of the credits and beside the
+    // spheres of the picture.
+    auto* version = about.findChild<QLabel*>(QStringLiteral("versionLabel"));
+    QCOMPARE(version->text(), utf8("Έκδοση " THALMURO_VERSION));
+    QVERIFY(about.rect().contains(version->geometry()));
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
+        QVERIFY2(!version->geometry().intersects(about.findChild<QLabel*>(name)->geometry()), name);
+    }
+    QVERIFY(version->geometry().right() < 290);
+    thalmuro::setInterfaceLanguage(Language::english);
+    QCOMPARE(version->text(), QStringLiteral("Version " THALMURO_VERSION));
 }
 
 void InformationWindowsTest::nomographWindow() {
@@ -151,7 +162,7 @@ void InformationWindowsTest::textsFitTheirLabels_data() {
     QTest::addColumn<Language>("language");
     for (const auto& [language, tag] :
          {std::pair{Language::greek, "Greek"}, std::pair{Language::english, "English"}}) {
-        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "versionLabel"})
             QTest::addRow("Form5 %s %s", name, tag) << "Form5" << name << language;
         QTest::addRow("Form7 Label1 %s", tag) << "Form7"
                                               << "Label1" << language;

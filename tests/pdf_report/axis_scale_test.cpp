@@ -114,8 +114,65 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing finite to show: the axis runs from 0 to 1 and marks nothing.
         ScaleCase{"not_a_number", kNaN, kNaN, false, kGreek, 0, 1, {}},
         ScaleCase{"infinite", -kInfinity, kInfinity, false, kGreek, 0, 1, {}},
-        ScaleCase{"reversed_range", 3, 2, false, kGreek, 0, 1, {}}),
+        ScaleCase{"reversed_range", 3, 2, false, kGreek, 0, 1, {}},
+        // Values a rounding apart are one value: the band of a single value, not marks a
+        // billionth apart.
+        ScaleCase{"rounding_apart",
+                  0.3,
+                  0.30000000000000004,
+                  false,
+                  kEnglish,
+                  0.27,
+                  0.33,
+                  {"0.27", "0.28", "0.29", "0.30", "0.31", "0.32", "0.33"}}),
     [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
+// Whatever the values, an axis has finite ends in order and a handful of marks within them,
+// each written once: flat and nearly flat data (all risers at one distance, discharges equal to
+// the last digit), values at the ends of the doubles, riser numbers no double can count on.
+TEST(AxisScaleDegenerate, FewMarksWithinFiniteEnds) {
+    const double most = std::numeric_limits<double>::max();
+    const double least = std::numeric_limits<double>::denorm_min();
+    const struct {
+        double min;
+        double max;
+        bool whole;
+    } ranges[] = {
+        {0.3, std::nextafter(0.3, 1.0), false},
+        {0.3, 0.3 + 5.55e-17, false},
+        {-0.0288, std::nextafter(-0.0288, 0.0), false},
+        {1e15, 1e15 + 0.125, false},
+        {1e15, 1e15 + 0.125, true},
+        {1e17, 1e17, true},
+        {1e17, 1e17 + 16.0, true},
+        {9.007199254740993e15, 9.007199254740994e15, false},
+        {1e300, 1e300, false},
+        {most, most, false},
+        {-most, most, false},
+        {-most, -most, false},
+        {0.0, least, false},
+        {least, 2.0 * least, false},
+        {0.0, 1e-300, false},
+        {-1e-310, 1e-310, false},
+    };
+    for (const auto& range : ranges) {
+        SCOPED_TRACE(formatGeneral(range.min, kEnglish) + " to " +
+                     formatGeneral(range.max, kEnglish) + (range.whole ? ", whole numbers" : ""));
+        const AxisScale scale = axisScale(range.min, range.max, range.whole, kEnglish);
+        EXPECT_TRUE(std::isfinite(scale.low));
+        EXPECT_TRUE(std::isfinite(scale.high));
+        EXPECT_LT(scale.low, scale.high);
+        ASSERT_LE(scale.marks.size(), 8u);
+        for (std::size_t i = 0; i < scale.marks.size(); ++i) {
+            EXPECT_GE(scale.marks[i].value, scale.low);
+            EXPECT_LE(scale.marks[i].value, scale.high);
+            if (i > 0) {
+                EXPECT_LT(scale.marks[i - 1].value, scale.marks[i].value);
+                EXPECT_NE(scale.marks[i - 1].text, scale.marks[i].text);
+            }
+        }
+    }
+}
 
 // Over ranges of every size and place, the marks are whole multiples of a step of 1, 2, 2.5 or
 // 5 times a power of ten (a whole number for riser numbers), no more than eight and at least

@@ -423,6 +423,15 @@ TEST(CalculationReport, ADesignThatCannotBeJudgedStillGivesAReport) {
 // file's name, or the generic title when the design was never saved.
 TEST(CalculationReport, GivesTheProjectDetailsThatAreGiven) {
     const std::string generic = reportText(ReportText::generic_title, Language::greek);
+    // Texts longer than the dialog takes, from an older file: the report shows their beginning.
+    const auto repeated = [](const std::string& letter, std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i)
+            text += letter;
+        return text;
+    };
+    const std::string longTitle = repeated("Λ", kMaxDetailLength) + "ΛΛ";
+    const std::string shownTitle = repeated("Λ", kMaxDetailLength) + "…";
     struct Case {
         const char* name;
         ProjectDetails details;
@@ -473,6 +482,17 @@ TEST(CalculationReport, GivesTheProjectDetailsThatAreGiven) {
          {"Μηχανικός", "Πρόγραμμα", "Ημερομηνία"},
          {"Ι. Παπαδόπουλος", "Thalmuro 0.1", "2026-12-12"},
          std::nullopt},
+        {"longer than the dialog takes",
+         {longTitle, repeated("x", 5 * kMaxDetailLength), repeated("Ω", kMaxDetailLength),
+          repeated("Σ", 3 * kMaxNotesLength)},
+         "limani.json",
+         shownTitle,
+         shownTitle,
+         repeated("x", kMaxDetailLength) + "…",
+         {"Έργο", "Μηχανικός", "Πελάτης", "Αρχείο προβλήματος", "Πρόγραμμα", "Ημερομηνία"},
+         {shownTitle, repeated("x", kMaxDetailLength) + "…", repeated("Ω", kMaxDetailLength),
+          "limani.json", "Thalmuro 0.1", "2026-12-12"},
+         "Σημειώσεις:\n" + repeated("Σ", kMaxNotesLength) + "…"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -506,6 +526,36 @@ TEST(CalculationReport, GivesTheProjectDetailsThatAreGiven) {
         const ReportParagraph* first = paragraphAt(report, verdict);
         ASSERT_NE(first, nullptr);
         EXPECT_TRUE(first->emphasised);
+    }
+}
+
+// A text pasted into a box by mistake shows its first 40 characters, as the warnings quote it,
+// and not pages of it; a text of 40 characters shows whole.
+TEST(CalculationReport, ShowsTheBeginningOfATextPastedIntoABox) {
+    const std::string forty = "0,01 Manning για σωλήνα HDPE, βλ. σημ. 2";
+    std::string pasted;
+    for (int i = 0; i < 1000; ++i)
+        pasted += "Λιμάνι ";
+    const std::pair<std::string, std::string> cases[] = {
+        {forty, forty},
+        {forty + "!", forty + "…"},
+        {pasted, "Λιμάνι Λιμάνι Λιμάνι Λιμάνι Λιμάνι Λιμάν…"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        DiffuserInput problem = workedExample(kGreek);
+        problem.manning = typed;
+        problem.rows[0].spacing = typed;
+        const CalculationReport report =
+            calculationReport(solved(problem, Language::greek, kGreek));
+        const ReportTable* boxes =
+            tableHeaded(report, reportText(ReportText::column_quantity, Language::greek));
+        ASSERT_NE(boxes, nullptr);
+        ASSERT_GE(boxes->rows.size(), 5u);
+        EXPECT_EQ(boxes->rows[4][2], shown);
+        const ReportTable* sections =
+            tableHeaded(report, reportText(ReportText::column_section, Language::greek));
+        ASSERT_NE(sections, nullptr);
+        EXPECT_EQ(sections->rows.at(0).at(4), shown);
     }
 }
 

@@ -25,9 +25,11 @@
 #include <utility>
 #include <vector>
 
+#include "calculation_report.h"
 #include "pdf_render.h"
 #include "report_document.h"
 #include "thalmuro/engine.h"
+#include "thalmuro/wording.h"
 
 namespace thalmuro {
 namespace {
@@ -531,6 +533,75 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"many_greek_pages", greekReport(), 60, 3, 20},
                       LabelCase{"many_english_pages", englishReport(), 40, 2, 20}),
     [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+
+struct WholeCase {
+    const char* name;
+    Language language;
+    NumberLocale locale;
+    std::string conditions;
+};
+
+class TableWords : public ReadBack<::testing::TestWithParam<WholeCase>> {};
+
+// The tables of the operating conditions, the widest of the report, keep every number and every
+// word of their headings whole in both languages, in a smaller size or on a page turned on its
+// side where they must; every page keeps its header and footer whichever way it stands.
+TEST_P(TableWords, ComeWholeInTheConditionsTables) {
+    const WholeCase& c = GetParam();
+    ReportSources sources;
+    sources.problem = workedExample(c.locale);
+    sources.outcome = Solve(sources.problem, sources.state, c.locale);
+    sources.checks = checkDesign(sources.problem, sources.state, sources.outcome, c.locale);
+    const auto conditions = parseConditionSpec(c.conditions, sources.problem, c.locale);
+    ASSERT_TRUE(std::holds_alternative<std::vector<OperatingCondition>>(conditions));
+    sources.conditions = solveConditions(
+        sources.problem, std::get<std::vector<OperatingCondition>>(conditions), c.locale, {}, 1);
+    sources.file_name = "outfall.json";
+    sources.language = c.language;
+    sources.locale = c.locale;
+    const CalculationReport report = calculationReport(sources);
+
+    const std::string first = reportText(ReportText::column_condition, c.language);
+    std::set<QString> words;
+    int tables = 0;
+    for (const ReportBlock& block : report.blocks) {
+        const auto* table = std::get_if<ReportTable>(&block);
+        if (table == nullptr || table->headings.empty() || table->headings.front() != first)
+            continue;
+        ++tables;
+        std::vector<std::string> texts = table->headings;
+        for (const std::vector<std::string>& row : table->rows)
+            texts.insert(texts.end(), row.begin(), row.end());
+        for (const std::string& text : texts) {
+            for (const QString& word :
+                 q(text).split(QRegularExpression(QStringLiteral("[ \n]")), Qt::SkipEmptyParts))
+                words.insert(word);
+        }
+    }
+    ASSERT_EQ(tables, 2);
+
+    const QByteArray pdf = renderCalculationReport(report);
+    const std::vector<PlacedPage> pages = pageWords(pdf);
+    for (const QString& word : words) {
+        bool whole = false;
+        for (const PlacedPage& page : pages) {
+            for (const PlacedWord& placed : page.words)
+                whole = whole || placed.text.contains(word);
+        }
+        EXPECT_TRUE(whole) << word.toStdString();
+    }
+    expectBodyBetweenHeaderAndFooter(pdf, report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableWords,
+    ::testing::Values(WholeCase{"greek", Language::greek, NumberLocale::greek(),
+                                "Q=0.1..0.5/5;drho=0.02,0.0307"},
+                      WholeCase{"english_large_flows", Language::english, NumberLocale::english(),
+                                "Q=0.0001,50;drho=0.00001,0.05"},
+                      WholeCase{"greek_words_decimal_point", Language::greek,
+                                NumberLocale::english(), "Q=0.05,12.5"}),
+    [](const ::testing::TestParamInfo<WholeCase>& info) { return std::string(info.param.name); });
 
 struct TableCase {
     const char* name;

@@ -775,6 +775,36 @@ class ProjectFilesTest : public QObject {
         QCOMPARE(QString::fromStdString(dialog.details().notes), kept);
     }
 
+    // The title, the engineer and the client take a line's worth as they are typed; a longer
+    // text of an older file is shown whole and kept, and cannot grow.
+    void detailsWithinLimit_data() {
+        constexpr int limit = thalmuro::ProjectDetailsDialog::kMaxDetailLength;
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        const QString full(limit, QChar(0x039B));
+        const QString longer = full + QStringLiteral("ΑΒΓ");
+        QTest::newRow("typed to the limit") << QString() << full << full;
+        QTest::newRow("typed beyond it") << QString() << longer << full;
+        QTest::newRow("an older, longer text") << longer << QString() << longer;
+        QTest::newRow("which cannot grow") << longer << QStringLiteral("Δ") << longer;
+    }
+    void detailsWithinLimit() {
+        QFETCH(QString, saved);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        const std::string text = saved.toStdString();
+        thalmuro::ProjectDetailsDialog dialog(ProjectDetails{text, text, text, {}}, window_.get());
+        for (const char* name : {"detailsTitleBox", "detailsEngineerBox", "detailsClientBox"}) {
+            auto* box = control<QLineEdit>(&dialog, name);
+            box->end(false);
+            box->insert(typed);
+            QCOMPARE(box->text(), kept);
+        }
+        const std::string expected = kept.toStdString();
+        QVERIFY(dialog.details() == (ProjectDetails{expected, expected, expected, {}}));
+    }
+
     // A problem file dropped on the window, even over a box, opens.
     void droppedFile() {
         fillForm("paroxi_me_stantar", false);

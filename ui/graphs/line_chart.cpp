@@ -28,6 +28,11 @@ constexpr double kLabelPaddingPixels = 5.0;
 // The counts of rows and columns are 16-bit numbers.
 constexpr int kMaxCount = 32767;
 
+// Values that differ by less than this share of their size are one value on the chart: the
+// difference is the rounding of the computation, and a step fine enough to mark it would number
+// its marks beyond what a double counts exactly.
+constexpr double kFlatShare = 1e-9;
+
 // A series whose colour and width nobody has set.
 constexpr double kDefaultWidthPoints = 1.0;
 
@@ -44,12 +49,13 @@ ValueScale valueScaleFor(double min, double max) {
                                                                    : ValueScale{0.0, 1.0, 0.2};
     const double lowest = min;
     const double highest = max;
-    if (min == max) {
+    if (max - min <= std::max(std::fabs(min), std::fabs(max)) * kFlatShare) {
         // A band of 10 % of the value on each side (1 around zero) keeps a constant series in
         // the middle of the plot, where it reads as a line and not as the plot's frame.
-        const double pad = min == 0.0 ? 1.0 : std::fabs(min) * 0.1;
-        min -= pad;
-        max += pad;
+        const double value = min + (max - min) / 2.0;
+        const double pad = value == 0.0 ? 1.0 : std::fabs(value) * 0.1;
+        min = value - pad;
+        max = value + pad;
     } else {
         const double margin = (max - min) * 0.05;
         min -= margin;
@@ -363,8 +369,10 @@ void LineChart::scaleValueAxis() {
         valueAxis_->append(QString::fromStdString(formatGeneral(scale.high, locale_)), scale.high);
         return;
     }
-    for (double k = first; k <= last; k += 1.0) {
-        const double value = k * scale.step;
+    // Counted by an integer: the marks are few, and their numbers stay far below where adding 1
+    // to a double stops changing it.
+    for (int i = 0; i <= static_cast<int>(last - first); ++i) {
+        const double value = (first + i) * scale.step;
         valueAxis_->append(QString::fromStdString(formatGeneral(value, locale_)), value);
     }
 }

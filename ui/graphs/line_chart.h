@@ -34,8 +34,8 @@ struct ValueScale {
 
 // The scale of a value axis that shows every value from `min` to `max` (min <= max) with a
 // margin on both sides: steps of 1, 2, 2.5 or 5 times a power of ten, about five of them. A
-// constant series (min == max) gets a band around its value so that it is drawn inside the
-// plot and not on its edge.
+// constant series (min == max, or values a billionth of their size apart, which is rounding)
+// gets a band around its value so that it is drawn inside the plot and not on its edge.
 ValueScale valueScaleFor(double min, double max);
 
 class LineChart : public QChartView {

@@ -28,9 +28,10 @@ void markAxis(QCategoryAxis* axis, double low, double high, double step, double 
     const double first = std::ceil(from / step - 1e-9);
     const double last = std::floor(high / step + 1e-9);
     if (!(last - first <= 100.0)) return;
-    for (double k = first; k <= last; k += 1.0) {
+    // Counted by an integer, which adding 1 always changes, as it does not a double beyond 2^53.
+    for (int i = 0; i <= static_cast<int>(last - first); ++i) {
         // Multiplying, not adding steps up, keeps every mark a round number.
-        const double value = k * step + 0.0;
+        const double value = (first + i) * step + 0.0;
         axis->append(QString::fromStdString(formatGeneral(value, locale)), value);
     }
 }

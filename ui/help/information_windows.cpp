@@ -79,6 +79,10 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
         setTextColour(label, Qt::white);
         credits_[i] = label;
     }
+    // The version stands apart from the credits, in the black below the last of them.
+    version_ = plainLabel(QString(), QStringLiteral("versionLabel"), {0, 4320, 2655, 495}, this);
+    setBackground(version_, Qt::black);
+    setTextColour(version_, Qt::white);
     retranslate();
 }
 
@@ -97,6 +101,7 @@ void AboutWindow::retranslate() {
     setWindowTitle(tr("About"));
     for (std::size_t i = 0; i < credits_.size(); ++i)
         credits_[i]->setText(tr(kCredits[i].text));
+    version_->setText(tr("Έκδοση %1").arg(QStringLiteral(THALMURO_VERSION)));
     background_ = thalmuro::loadBitmap(kAboutBackgroundBitmap);
     update();
 }

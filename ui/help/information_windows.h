@@ -12,7 +12,8 @@ class QLabel;
 
 namespace thalmuro::help {
 
-// Form5: the program's name and its credits, in white on the spheres of picture 109.
+// Form5: the program's name and its credits, in white on the spheres of picture 109, and below
+// them the program's version.
 class AboutWindow : public QDialog {
     Q_OBJECT
   public:
@@ -33,6 +34,7 @@ class AboutWindow : public QDialog {
     // Label1 (the program), Label2 (its sources), Label4 (contact), Label3 (author), Label5
     // (questions), from the top.
     std::array<QLabel*, 5> credits_;
+    QLabel* version_ = nullptr;  // versionLabel, in the free space below Label5
     QPixmap background_;
 };
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "accessible_names.h"
@@ -29,7 +30,10 @@ ProjectDetailsDialog::ProjectDetailsDialog(const ProjectDetails& details, QWidge
     setWindowModality(Qt::ApplicationModal);
 
     const auto line = [this](const std::string& text, const char* name) {
-        auto* box = named(new QLineEdit(shown(text), this), utf8(name));
+        auto* box = named(new QLineEdit(this), utf8(name));
+        const QString typed = shown(text);
+        box->setMaxLength(std::max(kMaxDetailLength, static_cast<int>(typed.size())));
+        box->setText(typed);
         box->setMinimumWidth(360);
         return box;
     };

@@ -18,8 +18,11 @@ class ProjectDetailsDialog : public QDialog {
     Q_OBJECT
   public:
     // The notes hold at most as many characters (UTF-16 units) as a box of the form, so that a
-    // long text pasted in cannot make a problem file too large to open again.
-    static constexpr int kMaxNotesLength = 32767;
+    // long text pasted in cannot make a problem file too large to open again; the title, the
+    // engineer and the client a line's worth. A longer text of an older file stays as it is,
+    // but cannot grow.
+    static constexpr int kMaxNotesLength = static_cast<int>(thalmuro::kMaxNotesLength);
+    static constexpr int kMaxDetailLength = static_cast<int>(thalmuro::kMaxDetailLength);
 
     // A modal dialog "projectDetailsDialog" that shows `details` for editing.
     ProjectDetailsDialog(const ProjectDetails& details, QWidget* parent);

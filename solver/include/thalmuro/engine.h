@@ -235,6 +235,13 @@ inline constexpr std::array<std::string ProjectDetails::*, 4> kProjectDetailText
     &ProjectDetails::notes,
 };
 
+// The longest project texts the program takes as typed, in characters: the title, the engineer
+// and the client, and the notes. Enough for any real project, and few enough that the
+// calculation report lays them out at once. A longer text of an older file is kept whole, and
+// the report shows its beginning.
+inline constexpr std::size_t kMaxDetailLength = 200;
+inline constexpr std::size_t kMaxNotesLength = 32767;
+
 bool operator==(const ProjectDetails& a, const ProjectDetails& b);
 inline bool operator!=(const ProjectDetails& a, const ProjectDetails& b) {
     return !(a == b);

@@ -237,6 +237,12 @@ enum class RunnerText : std::uint8_t {
     report_pdf_needs_name,
     report_pdf_with_sizing,
     report_pdf_not_built,  // a build without Qt draws no PDF documents
+    // Outputs over the problem file or over each other: wrong usage.
+    report_is_problem,      // %1 the report's file name, %2 the problem file's
+    report_pdf_is_problem,  // %1 the PDF's file name, %2 the problem file's
+    write_is_problem,       // %1 the file name of --write, %2 the problem file's
+    outputs_share_a_file,   // %1 the report's file name, %2 the PDF's
+    overwrite_without_write,
     // Failures.
     cannot_write_report,  // %1 the file name, %2 why
     cannot_write_checks,
