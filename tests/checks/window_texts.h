@@ -58,14 +58,16 @@ inline QStringList allTexts(const QWidget& window) {
 }
 
 // Names and symbols that read the same in both languages, beyond those every window has: the
-// sources of the rules (authors and a book title), the symbols Fr and ΣQ, and the names of the
-// main window's boxes that the causes of skipped steps give ("Text1").
+// sources of the rules (authors and a book title), the symbols Fr, ΣQ and Σq (the risers'
+// discharges added up, in the name of the balanced basis), and the names of the main window's
+// boxes that the causes of skipped steps give ("Text1").
 inline const QSet<QString> kNames{QStringLiteral("Fischer"), QStringLiteral("Abraham"),
                                   QStringLiteral("Rawn"),    QStringLiteral("Bowerman"),
                                   QStringLiteral("Brooks"),  QStringLiteral("Fr"),
                                   QStringLiteral("Text")};
 inline const QStringList kBothLanguages{QStringLiteral("Mixing in Inland and Coastal Waters"),
-                                        QStringLiteral("ΣQ"), QStringLiteral("Δρ/ρ")};
+                                        QStringLiteral("ΣQ"), QStringLiteral("Σq"),
+                                        QStringLiteral("Δρ/ρ")};
 
 // The lines of `lines` (as allTexts gives them) that belong to the other language than
 // `shown`, judged as otherLanguageTexts judges a window's texts. The accessible names of the
