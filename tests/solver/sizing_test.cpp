@@ -528,7 +528,7 @@ const DiffuserInput& thirtySix() {
 }
 
 // The designs are weighed in batches on the threads and taken in a fixed order: one thread and
-// several weigh the same designs and propose the same, to the bit.
+// several weigh the same designs and propose the same, to the bit, with the same alternatives.
 TEST(SizingThreads, SameProposalOnOneThreadOrSeveral) {
     const SizingResult one = sizeRisers(thirtySix(), {}, {}, kEnglish, 1);
     for (const unsigned threads : {2u, 5u}) {
@@ -538,6 +538,12 @@ TEST(SizingThreads, SameProposalOnOneThreadOrSeveral) {
         EXPECT_EQ(many.proposal.problem, one.proposal.problem);
         EXPECT_EQ(many.proposal.landward_head, one.proposal.landward_head);
         EXPECT_EQ(many.proposal.discharges, one.proposal.discharges);
+        ASSERT_EQ(many.alternatives.size(), one.alternatives.size());
+        for (std::size_t a = 0; a < one.alternatives.size(); ++a) {
+            EXPECT_EQ(many.alternatives[a].trade, one.alternatives[a].trade);
+            EXPECT_EQ(many.alternatives[a].goal, one.alternatives[a].goal);
+            EXPECT_EQ(many.alternatives[a].design.problem, one.alternatives[a].design.problem);
+        }
     }
 }
 
