@@ -1,16 +1,18 @@
 // thalmuro-cli: solves one saved problem without the windows and writes its results report,
 // prints the design checks of the solved problem and its cross-check by the classical port
 // formulation, solves it over a list of operating conditions and prints their table, or
-// proposes the riser diameters that make the design hold. Besides the report, the checks or the
-// conditions, it writes the calculation report of the solved design as a PDF document.
+// proposes the riser diameters that make the design hold, with the alternatives that trade one
+// goal for another. Besides the report, the checks or the conditions, it writes the calculation
+// report of the solved design as a PDF document.
 //
 //   thalmuro-cli [OPTIONS] PROBLEM.json REPORT.txt
 //   thalmuro-cli --checks [--format text|json] [OPTIONS] PROBLEM.json
 //   thalmuro-cli --conditions SPEC [OPTIONS] PROBLEM.json
 //   thalmuro-cli --report-pdf FILE.pdf [--checks [--format text|json] | --conditions SPEC]
 //                [OPTIONS] PROBLEM.json [REPORT.txt]
-//   thalmuro-cli --size-risers [--tolerance P] [--low-flow SPEC] [--diameters LIST]
-//                [--format text|json] [--write NEW.json [--overwrite-problem]] [OPTIONS]
+//   thalmuro-cli --size-risers [--tolerance P] [--low-flow SPEC] [--head-limit H]
+//                [--diameters LIST] [--format text|json]
+//                [--write NEW.json [--overwrite-problem]] [OPTIONS]
 //                PROBLEM.json
 //   thalmuro-cli --version | -h | --help
 //
@@ -79,6 +81,7 @@ enum class CheckFormat { text, json };
 struct SizingArguments {
     std::optional<double> tolerance;
     std::optional<std::string> low_flow;
+    std::optional<double> head_limit;
     std::vector<double> diameters;
     std::optional<std::string> write;
     // --write may name the problem file itself.
@@ -179,6 +182,15 @@ std::variant<Arguments, UsageError, HelpWanted, VersionWanted> parseArguments(
                 return UsageError{RunnerText::tolerance_unknown, {text}};
             }
             sizing.tolerance = *tolerance;
+            sizingOption = sizingOption.value_or(argument);
+        } else if (argument == "--head-limit") {
+            if (i + 1 == args.size()) return UsageError{RunnerText::head_limit_needs_value, {}};
+            const std::string& text = args[++i];
+            const std::optional<double> limit = listNumber(text);
+            if (!limit || !(*limit > 0.0) || !std::isfinite(*limit)) {
+                return UsageError{RunnerText::head_limit_unknown, {text}};
+            }
+            sizing.head_limit = *limit;
             sizingOption = sizingOption.value_or(argument);
         } else if (argument == "--low-flow") {
             if (i + 1 == args.size()) return UsageError{RunnerText::low_flow_needs_spec, {}};
@@ -726,7 +738,8 @@ std::string crossCheckText(const thalmuro::CrossCheck& check, const Words& say) 
 
 constexpr std::array<thalmuro::SizingGoal, thalmuro::kSizingGoalCount> kSizingGoals{
     thalmuro::SizingGoal::uniformity, thalmuro::SizingGoal::froude_low,
-    thalmuro::SizingGoal::riser_area, thalmuro::SizingGoal::froude_design};
+    thalmuro::SizingGoal::riser_area, thalmuro::SizingGoal::froude_design,
+    thalmuro::SizingGoal::landward_head};
 
 // "5", "1–10": the risers of a section or run, the same in both languages.
 std::string risersText(int first, int last) {
@@ -793,25 +806,13 @@ std::string sizedDesignText(const thalmuro::SizedDesign& design, const Words& sa
     return text;
 }
 
-std::string sizingText(const thalmuro::SizingResult& result, const Words& say) {
-    const Language language = say.language();
-    std::string text = say(RunnerText::sizing_title, {count(result.designs)}) + '\n';
-    if (result.stopped) text += say(RunnerText::sizing_stopped) + '\n';
-    const thalmuro::SizedDesign& proposal = result.proposal;
-    text += say(!proposal.goals_met     ? RunnerText::sizing_goals_missed
-                : proposal.goals[3].met ? RunnerText::sizing_goals_met
-                                        : RunnerText::sizing_preference_missed) +
-            "\n\n";
-
-    text += say(RunnerText::label_goals) + ":\n";
-    for (const thalmuro::SizingGoal goal : kSizingGoals) {
-        text += goalLabel(goal) +
-                thalmuro::sizingGoalTitle(goal, language, result.goals, say.locale()) + '\n';
-    }
-
-    text += '\n' + say(RunnerText::label_sections) + ":\n";
-    const Block block(say, {RunnerText::label_diameter_now, RunnerText::label_proposal});
-    for (const thalmuro::SectionSizing& section : result.sections) {
+// Each section's diameter as typed and as a design makes it, one block per section, the
+// design's under `label`.
+std::string sectionsText(const std::vector<thalmuro::SectionSizing>& sections, RunnerText label,
+                         const Words& say) {
+    const Block block(say, {RunnerText::label_diameter_now, label});
+    std::string text;
+    for (const thalmuro::SectionSizing& section : sections) {
         text += "  " +
                 say(RunnerText::sizing_section,
                     {count(section.section), risersText(section.first_riser, section.last_riser),
@@ -822,19 +823,52 @@ std::string sizingText(const thalmuro::SizingResult& result, const Words& say) {
                                   section.current_diameter
                                       ? say.number(*section.current_diameter) + " m"
                                       : say(RunnerText::unreadable));
-        text += "  " + block.line(RunnerText::label_proposal,
-                                  joined(section.proposed, [&](const thalmuro::RiserRun& run) {
-                                      return say(RunnerText::sizing_run,
-                                                 {say.number(run.diameter),
-                                                  risersText(run.first_riser, run.last_riser)});
-                                  }));
+        text +=
+            "  " + block.line(label, joined(section.proposed, [&](const thalmuro::RiserRun& run) {
+                                  return say(RunnerText::sizing_run,
+                                             {say.number(run.diameter),
+                                              risersText(run.first_riser, run.last_riser)});
+                              }));
     }
+    return text;
+}
+
+std::string sizingText(const thalmuro::SizingResult& result, const Words& say) {
+    const Language language = say.language();
+    std::string text = say(RunnerText::sizing_title, {count(result.designs)}) + '\n';
+    text += say(RunnerText::sizing_basis,
+                {thalmuro::basisName(thalmuro::FigureBasis::balanced, language)}) +
+            '\n';
+    if (result.stopped) text += say(RunnerText::sizing_stopped) + '\n';
+    const thalmuro::SizedDesign& proposal = result.proposal;
+    text +=
+        say(proposal.goals_met ? RunnerText::sizing_goals_met : RunnerText::sizing_goals_missed) +
+        "\n\n";
+
+    text += say(RunnerText::label_goals) + ":\n";
+    for (const thalmuro::SizingGoal goal : kSizingGoals) {
+        text += goalLabel(goal) +
+                thalmuro::sizingGoalTitle(goal, language, result.goals, say.locale()) + '\n';
+    }
+
+    text += '\n' + say(RunnerText::label_sections) + ":\n" +
+            sectionsText(result.sections, RunnerText::label_proposal, say);
 
     if (result.current) {
         text +=
             '\n' + say(RunnerText::label_current) + ":\n" + sizedDesignText(*result.current, say);
     }
     text += '\n' + say(RunnerText::label_proposal) + ":\n" + sizedDesignText(proposal, say);
+
+    // The alternatives, each under its trade-off, with its sections and its figures.
+    text += '\n' + say(RunnerText::label_alternatives) + ':';
+    if (result.alternatives.empty()) text += ' ' + say(RunnerText::no_alternatives) + '\n';
+    for (const thalmuro::SizingAlternative& alternative : result.alternatives) {
+        text += "\n\n" + thalmuro::sizingAlternativeTitle(alternative, language) + ": " +
+                thalmuro::sizingAlternativeMeaning(alternative, language) + '\n' +
+                sectionsText(alternative.sections, RunnerText::label_diameters, say) +
+                sizedDesignText(alternative.design, say);
+    }
     return text;
 }
 
@@ -1118,12 +1152,9 @@ nlohmann::ordered_json sizedDesignJson(const thalmuro::SizedDesign& design) {
             {"rows", sections}};
 }
 
-std::string sizingJson(const thalmuro::SizingResult& result) {
-    const thalmuro::SizingGoals& goals = result.goals;
-    nlohmann::ordered_json lowFlow = nullptr;
-    if (goals.low_flow) lowFlow = {{"q", goals.low_flow->q}, {"drho", goals.low_flow->drho}};
+nlohmann::ordered_json sectionsJson(const std::vector<thalmuro::SectionSizing>& sizings) {
     nlohmann::ordered_json sections = nlohmann::ordered_json::array();
-    for (const thalmuro::SectionSizing& section : result.sections) {
+    for (const thalmuro::SectionSizing& section : sizings) {
         nlohmann::ordered_json runs = nlohmann::ordered_json::array();
         for (const thalmuro::RiserRun& run : section.proposed) {
             runs.push_back({{"first_riser", run.first_riser},
@@ -1140,21 +1171,42 @@ std::string sizingJson(const thalmuro::SizingResult& result) {
                                       : nlohmann::ordered_json(nullptr)},
              {"proposed", runs}});
     }
-    return nlohmann::ordered_json{{"designs", result.designs},
-                                  {"stopped", result.stopped},
-                                  {"goals_met", result.proposal.goals_met},
-                                  {"goals",
-                                   {{"tolerance", goals.tolerance},
-                                    {"low_flow", lowFlow},
-                                    {"froude_min", goals.froude_min},
-                                    {"froude_max", goals.froude_max},
-                                    {"area_ratio_lower", goals.area_ratio_lower},
-                                    {"area_ratio_upper", goals.area_ratio_upper},
-                                    {"max_rows", goals.max_rows}}},
-                                  {"sections", sections},
-                                  {"current", result.current ? sizedDesignJson(*result.current)
-                                                             : nlohmann::ordered_json(nullptr)},
-                                  {"proposal", sizedDesignJson(result.proposal)}}
+    return sections;
+}
+
+std::string sizingJson(const thalmuro::SizingResult& result) {
+    const thalmuro::SizingGoals& goals = result.goals;
+    nlohmann::ordered_json lowFlow = nullptr;
+    if (goals.low_flow) lowFlow = {{"q", goals.low_flow->q}, {"drho", goals.low_flow->drho}};
+    nlohmann::ordered_json alternatives = nlohmann::ordered_json::array();
+    for (const thalmuro::SizingAlternative& alternative : result.alternatives) {
+        alternatives.push_back(
+            {{"trade", thalmuro::nameOf(alternative.trade)},
+             {"goal", thalmuro::nameOf(alternative.goal)},
+             {"meaning", thalmuro::sizingAlternativeMeaning(alternative, kEnglish)},
+             {"sections", sectionsJson(alternative.sections)},
+             {"design", sizedDesignJson(alternative.design)}});
+    }
+    return nlohmann::ordered_json{
+               {"designs", result.designs},
+               {"stopped", result.stopped},
+               {"basis", thalmuro::nameOf(thalmuro::FigureBasis::balanced)},
+               {"goals_met", result.proposal.goals_met},
+               {"goals",
+                {{"tolerance", goals.tolerance},
+                 {"low_flow", lowFlow},
+                 {"froude_min", goals.froude_min},
+                 {"froude_max", goals.froude_max},
+                 {"area_ratio_lower", goals.area_ratio_lower},
+                 {"area_ratio_upper", goals.area_ratio_upper},
+                 {"head_limit", goals.head_limit ? nlohmann::ordered_json(*goals.head_limit)
+                                                 : nlohmann::ordered_json(nullptr)},
+                 {"max_rows", goals.max_rows}}},
+               {"sections", sectionsJson(result.sections)},
+               {"current", result.current ? sizedDesignJson(*result.current)
+                                          : nlohmann::ordered_json(nullptr)},
+               {"proposal", sizedDesignJson(result.proposal)},
+               {"alternatives", alternatives}}
                .dump(2) +
            '\n';
 }
@@ -1236,6 +1288,7 @@ int printSizing(const thalmuro::DiffuserInput& input, const SizingArguments& siz
                 std::optional<CheckFormat> format, const Words& say) {
     thalmuro::SizingGoals goals;
     if (sizing.tolerance) goals.tolerance = *sizing.tolerance;
+    goals.head_limit = sizing.head_limit;
     auto lowFlow = lowFlowOf(input, sizing.low_flow, say);
     if (const auto* error = std::get_if<UsageError>(&lowFlow)) {
         return usageError(say(error->text, error->arguments), say.language());

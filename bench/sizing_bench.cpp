@@ -1,5 +1,5 @@
 // Speed of the riser sizing on the largest design the table holds: 101 risers in 30 sections,
-// the default candidates (every 5 mm from 25 mm up to each pipe), on one thread and on two.
+// the default candidates (every 5 mm from 20 mm to 1 m, up to each pipe), on one thread and on two.
 #include <benchmark/benchmark.h>
 
 #include <ctime>

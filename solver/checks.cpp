@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<ThresholdInfo, kCheckCount> kThresholds{{
     {CheckId::froude_min, "froude_min", 1.0, std::nullopt, "-"},
     {CheckId::froude_max, "froude_max", std::nullopt, 10.0, "-"},
-    {CheckId::uniformity, "uniformity", -10.0, 10.0, "% of Q/N"},
+    {CheckId::uniformity, "uniformity", -kUniformityTolerance, kUniformityTolerance, "% of Q/N"},
     {CheckId::riser_area, "riser_area", 1.0 / 3.0, 2.0 / 3.0, "-"},
     {CheckId::pipe_velocity, "pipe_velocity", kDefaultSelfCleansingVelocity, std::nullopt, "m/s"},
     {CheckId::balance_error, "balance_error", -5.0, 5.0, "%"},
@@ -191,11 +191,13 @@ class Checker {
         const double q = r_.q_total;
         const double n = static_cast<double>(n_);
         if (!(q > 0.0)) return notJudged(CheckId::uniformity, MessageKind::q_not_positive);
-        // The band of the graph window, computed as it is written there.
+        // The band of the graph window, computed as it is written there: the tolerance over
+        // 100 is the double nearest to 0.1, as the window's factor.
+        constexpr double fraction = kUniformityTolerance / 100.0;
         CheckFigures figures;
         figures.mean = q / n;
-        figures.band_upper = (q * 0.1) / n + q / n;
-        figures.band_lower = q / n - (q * 0.1) / n;
+        figures.band_upper = (q * fraction) / n + q / n;
+        figures.band_lower = q / n - (q * fraction) / n;
         const auto first = r_.q_riser.begin();
         const auto [least, largest] = std::minmax_element(first, first + n_);
         if (!(*least > 0.0)) {

@@ -15,6 +15,11 @@
 // weighs the fits the model ranks best and some evenly over the sizes, scans again on the models
 // of the best designs weighed, then improves the best design a step of one run (or of two) at a
 // time, first on its model and at last weighed by the march, until no step betters it.
+//
+// The alternatives are sought among the designs weighed: for each goal, the one that leads in
+// giving it up (or in keeping it), its model scanned over the sizes again for that aim, with
+// risers of one size among the fits (an aim may lie far from an even design), then improved on
+// its own model as the proposal is.
 
 #include <algorithm>
 #include <array>
@@ -79,6 +84,18 @@ constexpr std::size_t kPairReach = 2;
 // bound the time on the largest designs.
 constexpr int kMaxModelRounds = 400;
 constexpr int kMaxModelPasses = 12;
+// The most rounds of steps weighed by the march. A design seldom needs more than three; candidates
+// that lie much closer than the default 5 mm need more, a round on a design of thirty runs
+// weighing some three hundred designs, so this bounds the time on a long list of candidates.
+constexpr int kMaxImproveRounds = 10;
+
+// Two designs whose figures differ by less than this share of their bounds (and of the head)
+// are alike: an alternative alike to the proposal or to another in every figure tells nothing.
+constexpr double kAlike = 0.01;
+
+// The share of the progress that the search for the proposal takes; the alternatives take the
+// rest.
+constexpr double kSearchShare = 0.92;
 
 // Newton's method on E1 stops when a step changes it by less than this fraction.
 constexpr double kHeadTolerance = 1e-12;
@@ -124,19 +141,59 @@ struct Figures {
     double head = kNotANumber;  // E of riser N at the design Q, m
 };
 
-// How a design is ranked: the shortfalls of the goals that must hold, each over its bound and
-// added up; then whether the preferred bound of the Froude numbers is missed; then the
+// How a design is ranked: the shortfall of each goal over the scale of its bound, so that the
+// goals weigh alike (infinite when the design Q could not be balanced), the spread and the
 // landward head.
 struct Rank {
-    double shortfall = kInfinity;
-    bool preferenceMissed = true;
+    std::array<double, kSizingGoalCount> shortfall{kInfinity, kInfinity, kInfinity, kInfinity,
+                                                   kInfinity};
+    double spread = kInfinity;
     double head = kInfinity;
 };
 
+// The shortfalls added up, those of `left` left out.
+double shortfallSum(const Rank& r, std::optional<SizingGoal> left = std::nullopt) {
+    double sum = 0.0;
+    for (std::size_t g = 0; g < kSizingGoalCount; ++g) {
+        if (!left || g != static_cast<std::size_t>(*left)) sum += r.shortfall[g];
+    }
+    return sum;
+}
+
+// What a search looks for: the proposal (no goal), or the design that trades a goal.
+struct Aim {
+    std::optional<SizingGoal> goal;
+    SizingTrade trade = SizingTrade::gives_up;
+};
+
+// The figures an aim compares, the first first: for the proposal the shortfalls added up, then
+// the head; for a goal given up the other goals' shortfalls, then that goal's (the spread, for
+// uniformity), then the head; for a goal kept that goal's shortfall, then the others', then the
+// head.
+std::array<double, 4> keyOf(const Rank& r, const Aim& aim) {
+    if (!aim.goal) return {shortfallSum(r), r.head, r.spread, 0.0};
+    const double others = shortfallSum(r, *aim.goal);
+    const double own = r.shortfall[static_cast<std::size_t>(*aim.goal)];
+    if (aim.trade == SizingTrade::keeps) return {own, others, r.head, r.spread};
+    if (*aim.goal == SizingGoal::uniformity) return {others, r.spread, r.head, 0.0};
+    return {others, own, r.head, r.spread};
+}
+
+bool ahead(const Rank& a, const Rank& b, const Aim& aim) {
+    return keyOf(a, aim) < keyOf(b, aim);
+}
+
 bool better(const Rank& a, const Rank& b) {
-    if (a.shortfall != b.shortfall) return a.shortfall < b.shortfall;
-    if (a.preferenceMissed != b.preferenceMissed) return !a.preferenceMissed;
-    return a.head < b.head;
+    return ahead(a, b, Aim{});
+}
+
+// Whether `a` is as good as `b`, or short of it by less than kAlike, in every goal's shortfall
+// (over its bound), the spread (over the tolerance) and the landward head.
+bool matches(const Rank& a, const Rank& b, double tolerance) {
+    for (std::size_t g = 0; g < kSizingGoalCount; ++g) {
+        if (!(a.shortfall[g] <= b.shortfall[g] + kAlike)) return false;
+    }
+    return a.spread <= b.spread + kAlike * tolerance && a.head <= b.head * (1.0 + kAlike);
 }
 
 struct Judgement {
@@ -144,6 +201,14 @@ struct Judgement {
     bool met = false;
     Rank rank;
 };
+
+// Whether every goal but `left` is met.
+bool metBut(const Judgement& j, SizingGoal left) {
+    for (const GoalStatus& status : j.goals) {
+        if (status.goal != left && !status.met) return false;
+    }
+    return true;
+}
 
 Judgement judge(const Figures& f, const SizingGoals& goals) {
     const auto status = [](SizingGoal goal, double value, double limit, double beyond) {
@@ -163,6 +228,11 @@ Judgement judge(const Figures& f, const SizingGoals& goals) {
     // A low flow that cannot be balanced leaves riser 1 passing next to nothing (the density
     // terms drive more than the flow through the others), so it counts as Froude 0 there.
     const double lowBeyond = f.lowBalanced ? goals.froude_min - f.lowMin : goals.froude_min;
+    // Without a limit any head meets the goal: the head is then only weighed.
+    const double headLimit = goals.head_limit.value_or(kNotANumber);
+    const double headBeyond = !goals.head_limit  ? 0.0
+                              : f.designBalanced ? f.head - headLimit
+                                                 : kInfinity;
     Judgement j;
     j.goals = {
         status(SizingGoal::uniformity, f.spread, goals.tolerance,
@@ -171,14 +241,17 @@ Judgement judge(const Figures& f, const SizingGoals& goals) {
         status(SizingGoal::riser_area, ratio, areaLimit, areaBeyond),
         status(SizingGoal::froude_design, f.froudeMax, goals.froude_max,
                f.designBalanced ? f.froudeMax - goals.froude_max : kInfinity),
+        status(SizingGoal::landward_head, f.head, headLimit, headBeyond),
     };
-    j.met = j.goals[0].met && j.goals[1].met && j.goals[2].met;
+    j.met = std::all_of(j.goals.begin(), j.goals.end(),
+                        [](const GoalStatus& status) { return status.met; });
     if (!f.designBalanced) return j;
-    // Each shortfall over the scale of its bound, so that the goals weigh alike.
-    j.rank.shortfall = j.goals[0].shortfall / goals.tolerance +
-                       j.goals[1].shortfall / goals.froude_min +
-                       j.goals[2].shortfall / (ratio < lower ? lower : upper);
-    j.rank.preferenceMissed = !j.goals[3].met;
+    const std::array<double, kSizingGoalCount> scale{
+        goals.tolerance, goals.froude_min, ratio < lower ? lower : upper, goals.froude_max,
+        goals.head_limit.value_or(1.0)};
+    for (std::size_t g = 0; g < kSizingGoalCount; ++g)
+        j.rank.shortfall[g] = j.goals[g].shortfall / scale[g];
+    j.rank.spread = f.spread;
     j.rank.head = f.head;
     return j;
 }
@@ -213,6 +286,9 @@ struct Weighed {
     double lowMax = kNotANumber;     // at the low flow
     Judgement judgement;
 };
+
+// A design weighed, by its choice.
+using Entry = std::pair<const Choice, Weighed>;
 
 // What a balanced march tells of each riser: q / (d^2 E^0.5), which holds the discharge
 // coefficient and the constants, and its rise E - E1, the head the reaches seaward of it add.
@@ -336,6 +412,12 @@ std::optional<SizingBlock> checkGoals(const SizingGoals& goals,
     }
     if (goals.max_rows > kSectionRows) {
         return settingBlock(SizingSetting::max_rows, goals.max_rows);
+    }
+    if (goals.head_limit && !positive(*goals.head_limit)) {
+        return settingBlock(SizingSetting::head_limit, *goals.head_limit);
+    }
+    if (diameters.size() > kMaxCandidateDiameters) {
+        return settingBlock(SizingSetting::diameter_count, static_cast<double>(diameters.size()));
     }
     for (const double d : diameters) {
         if (!positive(d)) return settingBlock(SizingSetting::diameters, d);
@@ -492,12 +574,19 @@ class Sizing {
             typed = weigh(problem_, std::move(d));
         }
         search(typed);
+        const std::vector<std::pair<Aim, const Entry*>> alternatives = seekAlternatives();
 
         // The merged runs are the same risers with the same diameters: the figures weighed hold.
         const auto [runs, choice] = merged(best_->first);
         result.proposal = describe(designOf(runs, choice), best_->second);
         if (typed) result.current = describe(problem_, *typed);
         result.sections = sectionsOf(runs, choice);
+        for (const auto& [aim, entry] : alternatives) {
+            const auto [altRuns, altChoice] = merged(entry->first);
+            result.alternatives.push_back({aim.trade, *aim.goal,
+                                           describe(designOf(altRuns, altChoice), entry->second),
+                                           sectionsOf(altRuns, altChoice)});
+        }
         result.stopped = stopped_.load();
         result.designs = designs_.load();
         return result;
@@ -708,7 +797,7 @@ class Sizing {
         return at->second;
     }
 
-    void keepIfBest(const std::pair<const Choice, Weighed>& entry) {
+    void keepIfBest(const Entry& entry) {
         if (!best_ || better(entry.second.judgement.rank, best_->second.judgement.rank)) {
             best_ = &entry;
         }
@@ -788,25 +877,33 @@ class Sizing {
         return c;
     }
 
-    // The balanced fits of `levels` (indexes from..to of them) ranked by a model, best first,
-    // without repeats.
+    // The balanced fits of `levels` (indexes from..to of them), and with `equal` the risers all
+    // of each level's diameter as well, ranked by a model for `aim`, best first, without
+    // repeats.
     std::vector<std::pair<Choice, Rank>> scanned(const RiserModel& model,
                                                  const std::vector<double>& levels, int from,
-                                                 int to) const {
+                                                 int to, const Aim& aim = {},
+                                                 bool equal = false) const {
         std::vector<std::pair<Choice, Rank>> fits;
-        for (int i = std::max(from, 0); i <= std::min(to, static_cast<int>(levels.size()) - 1);
-             ++i) {
-            Choice c = balancedFit(model.design,
-                                   headAtLevel(model.design, levels[static_cast<std::size_t>(i)]));
+        const auto add = [&](Choice c) {
             if (std::any_of(fits.begin(), fits.end(),
                             [&](const auto& f) { return f.first == c; })) {
-                continue;
+                return;
             }
             const Rank rank = predicted(model, c);
             fits.emplace_back(std::move(c), rank);
+        };
+        for (int i = std::max(from, 0); i <= std::min(to, static_cast<int>(levels.size()) - 1);
+             ++i) {
+            const double level = levels[static_cast<std::size_t>(i)];
+            add(balancedFit(model.design, headAtLevel(model.design, level)));
+            if (equal) {
+                add(choiceOf(std::vector<double>(static_cast<std::size_t>(layout_.risers), level)));
+            }
         }
-        std::stable_sort(fits.begin(), fits.end(),
-                         [](const auto& a, const auto& b) { return better(a.second, b.second); });
+        std::stable_sort(fits.begin(), fits.end(), [&aim](const auto& a, const auto& b) {
+            return ahead(a.second, b.second, aim);
+        });
         return fits;
     }
 
@@ -910,15 +1007,15 @@ class Sizing {
     }
 
     // The choice a model of the risers leads to from `start`: the best step of one run, or
-    // else of two, taken while it betters the design as the model ranks it.
-    Choice improvedOnModel(const RiserModel& model, Choice start) const {
+    // else of two, taken while it betters the design for `aim` as the model ranks it.
+    Choice improvedOnModel(const RiserModel& model, Choice start, const Aim& aim) const {
         Rank rank = predicted(model, start);
         for (int round = 0; round < kMaxModelRounds; ++round) {
             bool moved = false;
             for (const auto& steps : {singleSteps(start), pairSteps(start)}) {
                 for (const Choice& c : steps) {
                     const Rank r = predicted(model, c);
-                    if (better(r, rank)) {
+                    if (ahead(r, rank, aim)) {
                         rank = r;
                         start = c;
                         moved = true;
@@ -977,7 +1074,7 @@ class Sizing {
         if (stopped_.load()) return;
         // The scan repeated near each of the best designs weighed, on its own model, which
         // holds the heads of risers of that size.
-        std::vector<const std::pair<const Choice, Weighed>*> ranked;
+        std::vector<const Entry*> ranked;
         for (const auto& entry : weighed_)
             ranked.push_back(&entry);
         std::stable_sort(ranked.begin(), ranked.end(), [](const auto* a, const auto* b) {
@@ -1010,7 +1107,7 @@ class Sizing {
             const Choice centre = best_->first;
             const std::optional<RiserModel> own = modelOf(best_->second);
             if (!own) break;
-            const Choice proposed = improvedOnModel(*own, centre);
+            const Choice proposed = improvedOnModel(*own, centre, Aim{});
             if (weighed_.count(proposed) != 0) break;
             weighAll({proposed}, 0.6 + 0.02 * pass, 0.62 + 0.02 * pass);
             if (best_->first == centre) break;
@@ -1021,15 +1118,120 @@ class Sizing {
     // The best design stepped one run or two at a time, each step weighed, while a step betters
     // it.
     void improve() {
-        for (int round = 0; !stopped_.load(); ++round) {
-            const double from = 1.0 - 0.16 * std::pow(0.85, round);
-            const double to = 1.0 - 0.16 * std::pow(0.85, round + 1);
+        for (int round = 0; round < kMaxImproveRounds && !stopped_.load(); ++round) {
+            const double from = kSearchShare - 0.08 * std::pow(0.85, round);
+            const double to = kSearchShare - 0.08 * std::pow(0.85, round + 1);
             const Choice centre = best_->first;
             weighAll(singleSteps(centre), from, 0.5 * (from + to));
             if (best_->first != centre) continue;
             weighAll(pairSteps(centre), 0.5 * (from + to), to);
             if (best_->first == centre) return;
         }
+    }
+
+    // ---- The alternatives ----
+
+    // The design weighed that leads for `aim`; the first in the order of the choices of those
+    // alike, so that the threads do not decide.
+    const Entry* leading(const Aim& aim) const {
+        const Entry* found = nullptr;
+        for (const Entry& entry : weighed_) {
+            if (!found || ahead(entry.second.judgement.rank, found->second.judgement.rank, aim)) {
+                found = &entry;
+            }
+        }
+        return found;
+    }
+
+    // For each goal the designs weighed that lead in giving it up and in keeping it, each
+    // improved on its own model while what the model proposes betters it, if it does what it
+    // is chosen for; then those that repeat or are matched by the proposal or another left out.
+    std::vector<std::pair<Aim, const Entry*>> seekAlternatives() {
+        std::vector<Aim> aims;
+        for (std::size_t g = 0; g < kSizingGoalCount; ++g) {
+            const auto goal = static_cast<SizingGoal>(g);
+            // Without a limit the head is only weighed: there is no goal to trade.
+            if (goal == SizingGoal::landward_head && !goals_.head_limit) continue;
+            aims.push_back({goal, SizingTrade::gives_up});
+            // A goal the proposal meets is kept by the proposal itself.
+            if (!best_->second.judgement.goals[g].met) aims.push_back({goal, SizingTrade::keeps});
+        }
+        std::vector<std::pair<Aim, const Entry*>> found;
+        const std::vector<double> levels = scanLevels();
+        const double share = (1.0 - kSearchShare) / static_cast<double>(aims.size());
+        for (std::size_t a = 0; a < aims.size(); ++a) {
+            const Aim& aim = aims[a];
+            const double from = kSearchShare + share * static_cast<double>(a);
+            const double step = share / static_cast<double>(kMaxModelPasses + 1);
+            // The designs near the one that leads for the aim are those the search for the
+            // proposal weighed; the aim may lie elsewhere, so the sizes are scanned for it on
+            // that design's model, with risers of one size among the fits.
+            const Entry* lead = leading(aim);
+            if (const std::optional<RiserModel> own = modelOf(lead->second);
+                own && !stopped_.load()) {
+                const std::vector<std::pair<Choice, Rank>> fits =
+                    scanned(*own, levels, 0, kScanLevels - 1, aim, true);
+                std::vector<Choice> chosen;
+                for (std::size_t i = 0; i < std::min(kWeighedPerRescan, fits.size()); ++i)
+                    chosen.push_back(fits[i].first);
+                weighAll(chosen, from, from + step);
+                for (const Choice& c : chosen) {
+                    const auto weighed = weighed_.find(c);
+                    if (weighed != weighed_.end() &&
+                        ahead(weighed->second.judgement.rank, lead->second.judgement.rank, aim)) {
+                        lead = &*weighed;
+                    }
+                }
+            }
+            for (int pass = 0; pass < kMaxModelPasses && !stopped_.load(); ++pass) {
+                const std::optional<RiserModel> own = modelOf(lead->second);
+                if (!own) break;
+                const Choice proposed = improvedOnModel(*own, lead->first, aim);
+                if (weighed_.count(proposed) != 0) break;
+                weighAll({proposed}, from + step * (pass + 1), from + step * (pass + 2));
+                const auto weighed = weighed_.find(proposed);
+                if (weighed == weighed_.end() ||
+                    !ahead(weighed->second.judgement.rank, lead->second.judgement.rank, aim)) {
+                    break;
+                }
+                lead = &*weighed;
+            }
+            const Judgement& j = lead->second.judgement;
+            const bool stands = aim.trade == SizingTrade::keeps
+                                    ? j.goals[static_cast<std::size_t>(*aim.goal)].met
+                                    : metBut(j, *aim.goal);
+            if (stands) found.emplace_back(aim, lead);
+        }
+        // The proposal may have come to meet a goal while the others were sought.
+        found.erase(
+            std::remove_if(found.begin(), found.end(),
+                           [this](const auto& entry) {
+                               return entry.first.trade == SizingTrade::keeps &&
+                                      best_->second.judgement
+                                          .goals[static_cast<std::size_t>(*entry.first.goal)]
+                                          .met;
+                           }),
+            found.end());
+        // Left out: a design matched by another in every goal, the spread and the head, unless
+        // they match each other and it comes first; the proposal comes first of all.
+        std::vector<const Entry*> all{best_};
+        for (const auto& entry : found)
+            all.push_back(entry.second);
+        std::vector<std::pair<Aim, const Entry*>> kept;
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            const Rank& own = all[i]->second.judgement.rank;
+            bool outdone = false;
+            for (std::size_t other = 0; other < all.size() && !outdone; ++other) {
+                if (other == i) continue;
+                const Rank& rival = all[other]->second.judgement.rank;
+                outdone = all[other] == all[i]
+                              ? other < i
+                              : matches(rival, own, goals_.tolerance) &&
+                                    (other < i || !matches(own, rival, goals_.tolerance));
+            }
+            if (!outdone) kept.push_back(found[i - 1]);
+        }
+        return kept;
     }
 
     // ---- The result ----
@@ -1115,7 +1317,7 @@ class Sizing {
     double share_;  // Q/N, m^3/s
     std::vector<Run> runs_;
     std::map<Choice, Weighed> weighed_;
-    const std::pair<const Choice, Weighed>* best_ = nullptr;
+    const Entry* best_ = nullptr;
     std::atomic<long> designs_{0};
     std::atomic<bool> stopped_{false};
 };
@@ -1132,18 +1334,43 @@ std::string_view nameOf(SizingGoal goal) {
             return "riser_area";
         case SizingGoal::froude_design:
             return "froude_design";
+        case SizingGoal::landward_head:
+            return "landward_head";
     }
     return {};
 }
 
+std::string_view nameOf(SizingTrade trade) {
+    switch (trade) {
+        case SizingTrade::gives_up:
+            return "gives_up";
+        case SizingTrade::keeps:
+            return "keeps";
+    }
+    return {};
+}
+
+std::vector<SizingGoal> goalsMissed(const SizedDesign& design) {
+    std::vector<SizingGoal> missed;
+    for (const GoalStatus& status : design.goals) {
+        if (!status.met) missed.push_back(status.goal);
+    }
+    return missed;
+}
+
 std::vector<double> defaultRiserDiameters(double pipeDiameter) {
+    // Risers that can be built: within the plausible diameters, and no wider than the pipe. A
+    // pipe whose diameter is not a number takes none.
+    const PlausibleRange& plausible = plausibleRange(InputQuantity::riser_diameter);
     std::vector<double> diameters;
-    // Whole steps counted from 25 mm, each written as its box would write it.
-    const double steps =
-        std::floor((pipeDiameter - kSmallestDefaultRiser) / kDefaultRiserStep + 1e-9);
-    for (double k = 0; k <= steps; ++k) {
-        const double d = asWritten(kSmallestDefaultRiser + k * kDefaultRiserStep);
-        if (d <= pipeDiameter) diameters.push_back(d);
+    if (!(pipeDiameter >= plausible.lower)) return diameters;
+    const double largest = std::min(plausible.upper, pipeDiameter);
+    // Whole steps counted from the smallest, each written as its box would write it.
+    const auto steps =
+        static_cast<long>(std::floor((largest - plausible.lower) / kDefaultRiserStep + 1e-9));
+    for (long k = 0; k <= steps; ++k) {
+        const double d = asWritten(plausible.lower + static_cast<double>(k) * kDefaultRiserStep);
+        if (d <= largest) diameters.push_back(d);
     }
     return diameters;
 }

@@ -1303,10 +1303,6 @@ Iterations: %1</translation>
         <source>Σχεδιασμός ως έχει</source>
         <translation>Design as typed</translation>
     </message>
-    <message>
-        <source>Πρόταση</source>
-        <translation>Proposal</translation>
-    </message>
 </context>
 <context>
     <name>thalmuro::SizingTab</name>
@@ -1359,20 +1355,8 @@ Iterations: %1</translation>
         <translation>Area ratio of risers to pipe, to</translation>
     </message>
     <message>
-        <source>κάθε %1 mm από %2 mm έως το D του τμήματος</source>
-        <translation>every %1 mm from %2 mm up to the section&apos;s D</translation>
-    </message>
-    <message>
-        <source>Κενό: κάθε %1 mm από %2 mm έως τη διάμετρο D του αγωγού κάθε τμήματος. Χωρίστε τις διαμέτρους με «;» ή με κενά.</source>
-        <translation>Empty: every %1 mm from %2 mm up to the pipe diameter D of each section. Separate the diameters with “;” or spaces.</translation>
-    </message>
-    <message>
         <source>Προεπιλογές</source>
         <translation>Defaults</translation>
-    </message>
-    <message>
-        <source>Ανοχή %1 %, χαμηλή παροχή %2 Q με το Δρ/ρ του προβλήματος, Froude από %3 έως %4, λόγος επιφανειών από 1/3 έως 2/3, έως %5 γραμμές, όλες οι διάμετροι</source>
-        <translation>Tolerance %1 %, low flow %2 Q at the problem&apos;s Δρ/ρ, Froude from %3 to %4, area ratio from 1/3 to 2/3, at most %5 rows, every diameter</translation>
     </message>
     <message>
         <source>Πρόταση</source>
@@ -1407,18 +1391,6 @@ Iterations: %1</translation>
         <translation>Riser diameters by section</translation>
     </message>
     <message>
-        <source>Σχεδιασμός ως έχει</source>
-        <translation>Design as typed</translation>
-    </message>
-    <message>
-        <source>Σύγκριση του σχεδιασμού ως έχει με την πρόταση</source>
-        <translation>The design as typed compared with the proposal</translation>
-    </message>
-    <message>
-        <source>Τα μεγέθη προκύπτουν από την εξισορροπημένη πορεία: το qc βρίσκεται με διχοτόμηση ώστε οι ανυψωτήρες να περνούν την ολική παροχή Q, όπως στη διασταύρωση της καρτέλας «Έλεγχοι». Γι&apos; αυτό μπορεί να διαφέρουν λίγο από μια Επίλυση με qc = 0,95 qtotal ή με βελτιστοποίηση της παροχής.</source>
-        <translation>The figures come from the balanced march: qc is bisected until the risers pass the total discharge Q, as in the cross-check of the “Checks” tab. They may therefore differ slightly from a Solve with qc = 0.95 qtotal or with the optimised discharge.</translation>
-    </message>
-    <message>
         <source>Υπολογισμός</source>
         <translation>Calculate</translation>
     </message>
@@ -1433,10 +1405,6 @@ Iterations: %1</translation>
     <message>
         <source>Αναίρεση</source>
         <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Γράφει το πλήθος τμημάτων και τον πίνακα τμημάτων της πρότασης στο κύριο παράθυρο</source>
-        <translation>Writes the proposal&apos;s number of sections and section table into the main window</translation>
     </message>
     <message>
         <source>Επαναφέρει το πλήθος τμημάτων και τον πίνακα τμημάτων του κύριου παραθύρου όπως ήταν πριν από την Εφαρμογή</source>
@@ -1499,14 +1467,6 @@ Iterations: %1</translation>
         <translation>The proposal meets every goal.</translation>
     </message>
     <message>
-        <source>Η πρόταση ικανοποιεί τους στόχους· κανένας σχεδιασμός που τους ικανοποιεί δεν ικανοποιεί και την προτίμηση. %1.</source>
-        <translation>The proposal meets the goals; no design that meets them also meets the preference. %1.</translation>
-    </message>
-    <message>
-        <source>Κανένας σχεδιασμός δεν ικανοποιεί όλους τους στόχους· προτείνεται ο πλησιέστερος. %1.</source>
-        <translation>No design meets every goal; the closest is proposed. %1.</translation>
-    </message>
-    <message>
         <source>Μέγιστη απόκλιση από Q/N (%)</source>
         <translation>Largest departure from Q/N (%)</translation>
     </message>
@@ -1545,6 +1505,102 @@ Iterations: %1</translation>
     <message>
         <source>Κανένας</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>Όριο ενέργειας στο χερσαίο άκρο (m):</source>
+        <translation>Landward head limit (m):</translation>
+    </message>
+    <message>
+        <source>χωρίς όριο</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Η ενέργεια που μπορεί να δώσει το φρεάτιο φόρτισης στο χερσαίο άκρο του διαχυτήρα. Κενό: χωρίς όριο, προτιμάται η μικρότερη ενέργεια.</source>
+        <translation>The head the loading shaft can give at the diffuser&apos;s landward end. Empty: no limit, the lowest head is preferred.</translation>
+    </message>
+    <message>
+        <source>κάθε %1 mm από %2 έως %3 mm, έως το D του τμήματος</source>
+        <translation>every %1 mm from %2 to %3 mm, up to the section&apos;s D</translation>
+    </message>
+    <message>
+        <source>Κενό: κάθε %1 mm από %2 έως %3 mm, έως τη διάμετρο D του αγωγού κάθε τμήματος. Το πολύ %4 διάμετροι, χωρισμένες με «;» ή με κενά.</source>
+        <translation>Empty: every %1 mm from %2 to %3 mm, up to the pipe diameter D of each section. At most %4 diameters, separated with “;” or spaces.</translation>
+    </message>
+    <message>
+        <source>Ανοχή %1 %, χαμηλή παροχή %2 Q με το Δρ/ρ του προβλήματος, Froude από %3 έως %4, χωρίς όριο ενέργειας, λόγος επιφανειών από 1/3 έως 2/3, έως %5 γραμμές, όλες οι διάμετροι</source>
+        <translation>Tolerance %1 %, low flow %2 Q at the problem&apos;s Δρ/ρ, Froude from %3 to %4, no head limit, area ratio from 1/3 to 2/3, at most %5 rows, every diameter</translation>
+    </message>
+    <message>
+        <source>Πρόταση και εναλλακτικές</source>
+        <translation>Proposal and alternatives</translation>
+    </message>
+    <message>
+        <source>Σύγκριση του σχεδιασμού ως έχει με την πρόταση και τις εναλλακτικές</source>
+        <translation>The design as typed compared with the proposal and the alternatives</translation>
+    </message>
+    <message>
+        <source>Βάση των μεγεθών: %1. Το qc βρίσκεται με διχοτόμηση ώστε οι ανυψωτήρες να περνούν την ολική παροχή Q, όπως στη διασταύρωση της καρτέλας «Έλεγχοι»· γι&apos; αυτό μπορεί να διαφέρουν λίγο από τα μεγέθη ως επιλύθηκε, με qc = 0,95 qtotal ή με βελτιστοποίηση της παροχής. Οι εναλλακτικές ανταλλάσσουν έναν στόχο με τους άλλους· επιλέξτε σχεδιασμό για «Εφαρμογή» κάτω δεξιά.</source>
+        <translation>Basis of the figures: %1. qc is bisected until the risers pass the total discharge Q, as in the cross-check of the “Checks” tab; the figures may therefore differ slightly from those as solved, with qc = 0.95 qtotal or with the optimised discharge. The alternatives trade one goal for the others; choose the design to apply at the bottom right.</translation>
+    </message>
+    <message>
+        <source>Σχεδιασμός:</source>
+        <translation>Design:</translation>
+    </message>
+    <message>
+        <source>Σχεδιασμός για Εφαρμογή</source>
+        <translation>Design to apply</translation>
+    </message>
+    <message>
+        <source>Γράφει το πλήθος τμημάτων και τον πίνακα τμημάτων του σχεδιασμού που επιλέχθηκε στο κύριο παράθυρο· για σχεδιασμό που δεν ικανοποιεί κάποιον στόχο ρωτά πρώτα</source>
+        <translation>Writes the chosen design&apos;s number of sections and section table into the main window; asks first when the design misses a goal</translation>
+    </message>
+    <message>
+        <source>Δόθηκαν %1 διάμετροι· η διαστασιολόγηση δέχεται το πολύ %2.</source>
+        <translation>%1 diameters given; the sizing takes at most %2.</translation>
+    </message>
+    <message>
+        <source>«%1» δεν ικανοποιεί %2 από τους %3 στόχους:
+%4
+
+Να γραφτεί παρ&apos; όλα αυτά στο κύριο παράθυρο;</source>
+        <translation>“%1” misses %2 of the %3 goals:
+%4
+
+Write it into the main window all the same?</translation>
+    </message>
+    <message>
+        <source>Άκυρο</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Κανένας σχεδιασμός δεν ικανοποιεί όλους τους στόχους· προτείνεται ο πλησιέστερος.</source>
+        <translation>No design meets every goal; the closest is proposed.</translation>
+    </message>
+    <message>
+        <source>Οι εναλλακτικές δίπλα της ανταλλάσσουν έναν στόχο με τους άλλους.</source>
+        <translation>The alternatives beside it trade one goal for the others.</translation>
+    </message>
+    <message>
+        <source>«%1» δεν ικανοποιεί: %2.</source>
+        <translation>“%1” misses: %2.</translation>
+    </message>
+    <message>
+        <source>«%1» ικανοποιεί όλους τους στόχους.</source>
+        <translation>“%1” meets every goal.</translation>
+    </message>
+    <message>
+        <source>d εναλλακτικής (m)</source>
+        <translation>d of the alternative (m)</translation>
+    </message>
+    <message>
+        <source>Σχεδιασμός
+ως έχει</source>
+        <translation>Design
+as typed</translation>
+    </message>
+    <message>
+        <source>Η εναλλακτική «%1» γράφτηκε στο πλήθος τμημάτων και στον πίνακα τμημάτων του κύριου παραθύρου. Πατήστε «Επίλυση» για την αναφορά και τους ελέγχους του νέου σχεδιασμού.</source>
+        <translation>The alternative “%1” was written into the main window&apos;s number of sections and section table. Press “Solve” for the new design&apos;s report and checks.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,8 @@ std::string sizingGoalCaption(SizingGoal goal, const SizingGoals& goals,
                               const NumberLocale& locale);
 std::string sizingGoalStatus(const GoalStatus& status, const NumberLocale& locale);
 std::string sizingSettingName(SizingSetting setting);
+std::string sizingAlternativeTitle(SizingTrade trade, SizingGoal goal);
+std::string sizingAlternativeMeaning(SizingTrade trade, SizingGoal goal);
 std::string sizingBlock(const SizingBlock& block, const NumberLocale& locale);
 std::string_view reportText(ReportText text);
 }  // namespace english
@@ -99,6 +101,8 @@ std::string sizingGoalCaption(SizingGoal goal, const SizingGoals& goals,
                               const NumberLocale& locale);
 std::string sizingGoalStatus(const GoalStatus& status, const NumberLocale& locale);
 std::string sizingSettingName(SizingSetting setting);
+std::string sizingAlternativeTitle(SizingTrade trade, SizingGoal goal);
+std::string sizingAlternativeMeaning(SizingTrade trade, SizingGoal goal);
 std::string sizingBlock(const SizingBlock& block, const NumberLocale& locale);
 std::string_view reportText(ReportText text);
 }  // namespace greek

@@ -21,9 +21,9 @@ std::string_view runnerText(RunnerText text) {
                    "PROBLEM.json\n"
                    "                    [REPORT.txt]\n"
                    "       thalmuro-cli --size-risers [--tolerance P] [--low-flow SPEC] "
-                   "[--diameters LIST]\n"
-                   "                    [--format text|json] [--write NEW.json "
-                   "[--overwrite-problem]]\n"
+                   "[--head-limit H]\n"
+                   "                    [--diameters LIST] [--format text|json] [--write "
+                   "NEW.json [--overwrite-problem]]\n"
                    "                    [--language el|en] [--locale NAME] PROBLEM.json\n";
         case RunnerText::help:
             return "Solves the diffuser problem saved in PROBLEM.json and writes its results "
@@ -123,26 +123,43 @@ std::string_view runnerText(RunnerText text) {
                    "allow, such that\n"
                    "                 every riser passes Q/N within the tolerance, every "
                    "riser's densimetric\n"
-                   "                 Froude number is at least 1 at the low flow and the "
-                   "risers' total area\n"
-                   "                 lies within 1/3 to 2/3 of the pipe's area at riser N, "
-                   "with the lowest\n"
-                   "                 landward head, preferring Fr at most 10 at the design Q. "
-                   "Each design\n"
-                   "                 is balanced by bisection on qc as the cross-check does, "
-                   "on all cores.\n"
-                   "                 Prints the goals, each section's diameter now and "
-                   "proposed, and the\n"
-                   "                 design as typed beside the proposal: each goal, the "
-                   "Froude numbers at\n"
-                   "                 both flows, the area ratio, the landward head, the design "
-                   "checks and\n"
-                   "                 the cross-check. When no choice meets every goal, the "
-                   "closest one and\n"
-                   "                 how far each goal misses\n"
+                   "                 Froude number is at least 1 at the low flow and at most "
+                   "10 at the\n"
+                   "                 design Q, the risers' total area lies within 1/3 to 2/3 "
+                   "of the pipe's\n"
+                   "                 area at riser N and the landward head within "
+                   "--head-limit, with the\n"
+                   "                 lowest landward head. Each design is balanced by "
+                   "bisection on qc as\n"
+                   "                 the cross-check does (the balanced basis), on all cores. "
+                   "Prints the\n"
+                   "                 goals, each section's diameter now and proposed, the "
+                   "design as typed\n"
+                   "                 beside the proposal (each goal, the Froude numbers at "
+                   "both flows, the\n"
+                   "                 area ratio, the landward head, the design checks and the "
+                   "cross-check),\n"
+                   "                 then the alternatives that trade one goal for the others: "
+                   "for a goal,\n"
+                   "                 the design that gives it up (meets every other goal and "
+                   "misses it by\n"
+                   "                 the least; for uniformity, the most even one) and, for a "
+                   "goal the\n"
+                   "                 proposal misses, the design that keeps it and comes "
+                   "closest to the\n"
+                   "                 others. When no choice meets every goal, the closest one "
+                   "and how far\n"
+                   "                 each goal misses\n"
                    "  --tolerance P  with --size-risers: the tolerance of the riser discharges "
                    "in % of Q/N,\n"
-                   "                 above 0 and below 100 (default 5)\n"
+                   "                 above 0 and below 100 (default 10, as the uniformity "
+                   "check)\n"
+                   "  --head-limit H\n"
+                   "                 with --size-risers: the head the loading shaft can give, "
+                   "in m, which\n"
+                   "                 the landward head may not exceed (default: no limit, the "
+                   "lowest head\n"
+                   "                 preferred)\n"
                    "  --low-flow SPEC\n"
                    "                 with --size-risers: the lowest operating condition, one "
                    "condition as\n"
@@ -152,9 +169,9 @@ std::string_view runnerText(RunnerText text) {
                    "  --diameters LIST\n"
                    "                 with --size-risers: the candidate riser diameters in m, "
                    "separated by\n"
-                   "                 \",\" (\"0.1,0.125,0.15\"); by default every 5 mm from 25 "
-                   "mm up to each\n"
-                   "                 section's pipe diameter\n"
+                   "                 \",\" (\"0.1,0.125,0.15\"), at most 400; by default "
+                   "every 5 mm from\n"
+                   "                 20 mm to 1 m, up to each section's pipe diameter\n"
                    "  --write NEW.json\n"
                    "                 with --size-risers: also save the problem with the "
                    "proposed section\n"
@@ -390,6 +407,10 @@ std::string_view runnerText(RunnerText text) {
             return "--low-flow: %1";
         case RunnerText::low_flow_not_one:
             return "--low-flow names %1 conditions; it takes one";
+        case RunnerText::head_limit_needs_value:
+            return "--head-limit needs a head in m";
+        case RunnerText::head_limit_unknown:
+            return "--head-limit takes a positive head in m written with \".\", not \"%1\"";
         case RunnerText::diameters_needs_list:
             return "--diameters needs a list of diameters";
         case RunnerText::diameters_unknown:
@@ -409,13 +430,12 @@ std::string_view runnerText(RunnerText text) {
             return "the design with the proposed riser diameters was written to \"%1\"";
         case RunnerText::sizing_title:
             return "riser sizing: %1 designs weighed";
+        case RunnerText::sizing_basis:
+            return "figures on the basis: %1";
         case RunnerText::sizing_stopped:
             return "the search was stopped: the best choice found until then";
         case RunnerText::sizing_goals_met:
             return "the proposal meets every goal";
-        case RunnerText::sizing_preference_missed:
-            return "the proposal meets the goals; no choice that does keeps Fr within the "
-                   "upper bound at the design Q";
         case RunnerText::sizing_goals_missed:
             return "no choice meets every goal; the proposal is the one that comes closest";
         case RunnerText::label_goals:
@@ -426,6 +446,8 @@ std::string_view runnerText(RunnerText text) {
             return "proposal";
         case RunnerText::label_diameter_now:
             return "riser diameter now";
+        case RunnerText::label_diameters:
+            return "riser diameters";
         case RunnerText::label_spread:
             return "largest departure from Q/N";
         case RunnerText::label_froude_design:
@@ -440,6 +462,10 @@ std::string_view runnerText(RunnerText text) {
             return "design checks";
         case RunnerText::label_cross_check:
             return "cross-check";
+        case RunnerText::label_alternatives:
+            return "alternatives";
+        case RunnerText::no_alternatives:
+            return "none: no other design weighed gives up a goal for a gain the proposal lacks";
         case RunnerText::sizing_section:
             return "section %1, risers %2, D = %3 m";
         case RunnerText::sizing_run:

@@ -1,5 +1,5 @@
 // The English wording of the riser sizing: its goals, how a design fares against them, its
-// settings and why a design cannot be sized.
+// trade-offs, its settings and why a design cannot be sized.
 
 #include <cmath>
 
@@ -43,7 +43,14 @@ std::string sizingGoalTitle(SizingGoal goal, const SizingGoals& goals, const Num
                    " of the pipe's area at riser N";
         case SizingGoal::froude_design:
             return "Densimetric Froude number of every riser at most " +
-                   general(goals.froude_max, locale) + " at the design Q (preferred)";
+                   general(goals.froude_max, locale) + " at the design Q";
+        case SizingGoal::landward_head:
+            if (!goals.head_limit) {
+                return "Landward head as low as the other goals allow (no limit given for the "
+                       "loading shaft)";
+            }
+            return "Landward head at most " + general(*goals.head_limit, locale) +
+                   " m, the head the loading shaft can give";
     }
     return {};
 }
@@ -60,6 +67,9 @@ std::string sizingGoalCaption(SizingGoal goal, const SizingGoals& goals,
                    phrases::bound(goals.area_ratio_upper, locale);
         case SizingGoal::froude_design:
             return "Fr ≤ " + general(goals.froude_max, locale) + " at the design Q";
+        case SizingGoal::landward_head:
+            if (!goals.head_limit) return "Landward head, no limit";
+            return "Landward head ≤ " + general(*goals.head_limit, locale) + " m";
     }
     return {};
 }
@@ -98,6 +108,18 @@ std::string sizingGoalStatus(const GoalStatus& status, const NumberLocale& local
                 line += ", " + f(status.shortfall) + " above " + general(status.limit, locale);
             }
             break;
+        case SizingGoal::landward_head:
+            if (std::isnan(status.value)) {
+                if (std::isnan(status.limit)) return "the design Q could not be balanced";
+                return "not met: the design Q could not be balanced";
+            }
+            line = "landward head " + phrases::figure(status.value, "0.000", locale) + " m";
+            if (std::isnan(status.limit)) return line + ", no limit given";
+            if (!status.met) {
+                line += ", " + phrases::figure(status.shortfall, "0.000", locale) + " m above " +
+                        general(status.limit, locale) + " m";
+            }
+            break;
     }
     return (status.met ? "met: " : "not met: ") + line;
 }
@@ -118,6 +140,64 @@ std::string sizingSettingName(SizingSetting setting) {
             return "the most rows of the section table (from the number of sections to 30)";
         case SizingSetting::diameters:
             return "the candidate diameters (positive numbers)";
+        case SizingSetting::head_limit:
+            return "the head limit of the loading shaft (a positive number of m)";
+        case SizingSetting::diameter_count:
+            return "the number of candidate diameters (at most " +
+                   formatCount(static_cast<long>(kMaxCandidateDiameters)) + ")";
+    }
+    return {};
+}
+
+std::string sizingAlternativeTitle(SizingTrade trade, SizingGoal goal) {
+    if (trade == SizingTrade::keeps) {
+        switch (goal) {
+            case SizingGoal::uniformity:
+                return "Keeps uniformity";
+            case SizingGoal::froude_low:
+                return "Keeps Fr at the low flow";
+            case SizingGoal::riser_area:
+                return "Keeps the area ratio";
+            case SizingGoal::froude_design:
+                return "Keeps Fr at the design Q";
+            case SizingGoal::landward_head:
+                return "Keeps the head limit";
+        }
+        return {};
+    }
+    switch (goal) {
+        case SizingGoal::uniformity:
+            return "Most even within the other goals";
+        case SizingGoal::froude_low:
+            return "Every goal but Fr at the low flow";
+        case SizingGoal::riser_area:
+            return "Every goal but the area ratio";
+        case SizingGoal::froude_design:
+            return "Every goal but Fr at the design Q";
+        case SizingGoal::landward_head:
+            return "Every goal but the head limit";
+    }
+    return {};
+}
+
+std::string sizingAlternativeMeaning(SizingTrade trade, SizingGoal goal) {
+    if (trade == SizingTrade::keeps) {
+        return "meets this goal, which the proposal misses, and comes closest to the others";
+    }
+    switch (goal) {
+        case SizingGoal::uniformity:
+            return "the most even discharges of the designs that meet every other goal";
+        case SizingGoal::froude_low:
+            return "every other goal met, the lowest Froude number at the low flow as high as "
+                   "that allows";
+        case SizingGoal::riser_area:
+            return "every other goal met, the area ratio as near its range as that allows";
+        case SizingGoal::froude_design:
+            return "every other goal met, the highest Froude number at the design Q as low as "
+                   "that allows";
+        case SizingGoal::landward_head:
+            return "every other goal met at the lowest landward head: the head the loading shaft "
+                   "would have to give";
     }
     return {};
 }
@@ -142,6 +222,11 @@ std::string sizingBlock(const SizingBlock& block, const NumberLocale& locale) {
             return "no candidate diameter fits in the pipe of section row " +
                    formatCount(block.row) + " (D = " + general(block.value, locale) + " m)";
         case SizingBlockKind::setting_invalid:
+            if (block.setting == SizingSetting::diameter_count) {
+                return "the list of candidate diameters holds " +
+                       formatCount(static_cast<long>(block.value)) + " sizes, more than the " +
+                       formatCount(static_cast<long>(kMaxCandidateDiameters)) + " a sizing takes";
+            }
             return sizingSettingName(block.setting) + " cannot be " + general(block.value, locale);
     }
     return {};

@@ -1,5 +1,5 @@
 // The Greek wording of the riser sizing: its goals, how a design fares against them, its
-// settings and why a design cannot be sized.
+// trade-offs, its settings and why a design cannot be sized.
 
 #include <cmath>
 
@@ -44,7 +44,14 @@ std::string sizingGoalTitle(SizingGoal goal, const SizingGoals& goals, const Num
                    " της επιφάνειας του αγωγού στον ανυψωτήρα N";
         case SizingGoal::froude_design:
             return "Πυκνομετρικός αριθμός Froude κάθε ανυψωτήρα το πολύ " +
-                   general(goals.froude_max, locale) + " στην παροχή σχεδιασμού (προτίμηση)";
+                   general(goals.froude_max, locale) + " στην παροχή σχεδιασμού";
+        case SizingGoal::landward_head:
+            if (!goals.head_limit) {
+                return "Ενέργεια στο χερσαίο άκρο όσο χαμηλή επιτρέπουν οι άλλοι στόχοι (δεν "
+                       "δόθηκε όριο του φρεατίου φόρτισης)";
+            }
+            return "Ενέργεια στο χερσαίο άκρο το πολύ " + general(*goals.head_limit, locale) +
+                   " m, όση μπορεί να δώσει το φρεάτιο φόρτισης";
     }
     return {};
 }
@@ -61,6 +68,9 @@ std::string sizingGoalCaption(SizingGoal goal, const SizingGoals& goals,
                    phrases::bound(goals.area_ratio_upper, locale);
         case SizingGoal::froude_design:
             return "Fr ≤ " + general(goals.froude_max, locale) + " στην παροχή σχεδιασμού";
+        case SizingGoal::landward_head:
+            if (!goals.head_limit) return "Ενέργεια χερσαίου άκρου, χωρίς όριο";
+            return "Ενέργεια χερσαίου άκρου ≤ " + general(*goals.head_limit, locale) + " m";
     }
     return {};
 }
@@ -105,6 +115,19 @@ std::string sizingGoalStatus(const GoalStatus& status, const NumberLocale& local
                 line += ", " + f(status.shortfall) + " πάνω από " + general(status.limit, locale);
             }
             break;
+        case SizingGoal::landward_head:
+            if (std::isnan(status.value)) {
+                if (std::isnan(status.limit)) return "η παροχή σχεδιασμού δεν εξισορροπήθηκε";
+                return "δεν ικανοποιείται: η παροχή σχεδιασμού δεν εξισορροπήθηκε";
+            }
+            line = "ενέργεια στο χερσαίο άκρο " + phrases::figure(status.value, "0.000", locale) +
+                   " m";
+            if (std::isnan(status.limit)) return line + ", χωρίς όριο";
+            if (!status.met) {
+                line += ", " + phrases::figure(status.shortfall, "0.000", locale) + " m πάνω από " +
+                        general(status.limit, locale) + " m";
+            }
+            break;
     }
     return (status.met ? "ικανοποιείται: " : "δεν ικανοποιείται: ") + line;
 }
@@ -125,6 +148,67 @@ std::string sizingSettingName(SizingSetting setting) {
             return "το πλήθος γραμμών του πίνακα τμημάτων (από το πλήθος των τμημάτων έως 30)";
         case SizingSetting::diameters:
             return "οι υποψήφιες διάμετροι (θετικοί αριθμοί)";
+        case SizingSetting::head_limit:
+            return "το όριο ενέργειας του φρεατίου φόρτισης (θετικός αριθμός m)";
+        case SizingSetting::diameter_count:
+            return "το πλήθος των υποψήφιων διαμέτρων (το πολύ " +
+                   formatCount(static_cast<long>(kMaxCandidateDiameters)) + ")";
+    }
+    return {};
+}
+
+std::string sizingAlternativeTitle(SizingTrade trade, SizingGoal goal) {
+    if (trade == SizingTrade::keeps) {
+        switch (goal) {
+            case SizingGoal::uniformity:
+                return "Τηρεί την ομοιομορφία";
+            case SizingGoal::froude_low:
+                return "Τηρεί το Fr στη χαμηλή παροχή";
+            case SizingGoal::riser_area:
+                return "Τηρεί τον λόγο επιφανειών";
+            case SizingGoal::froude_design:
+                return "Τηρεί το Fr στην παροχή σχεδιασμού";
+            case SizingGoal::landward_head:
+                return "Τηρεί το όριο ενέργειας";
+        }
+        return {};
+    }
+    switch (goal) {
+        case SizingGoal::uniformity:
+            return "Η πιο ομοιόμορφη εντός των άλλων στόχων";
+        case SizingGoal::froude_low:
+            return "Όλοι οι στόχοι εκτός από το Fr στη χαμηλή παροχή";
+        case SizingGoal::riser_area:
+            return "Όλοι οι στόχοι εκτός από τον λόγο επιφανειών";
+        case SizingGoal::froude_design:
+            return "Όλοι οι στόχοι εκτός από το Fr στην παροχή σχεδιασμού";
+        case SizingGoal::landward_head:
+            return "Όλοι οι στόχοι εκτός από το όριο ενέργειας";
+    }
+    return {};
+}
+
+std::string sizingAlternativeMeaning(SizingTrade trade, SizingGoal goal) {
+    if (trade == SizingTrade::keeps) {
+        return "ικανοποιεί αυτόν τον στόχο, που η πρόταση δεν ικανοποιεί, και πλησιάζει "
+               "περισσότερο τους άλλους";
+    }
+    switch (goal) {
+        case SizingGoal::uniformity:
+            return "οι πιο ομοιόμορφες παροχές από τους σχεδιασμούς που ικανοποιούν όλους τους "
+                   "άλλους στόχους";
+        case SizingGoal::froude_low:
+            return "όλοι οι άλλοι στόχοι ικανοποιούνται, με τον ελάχιστο αριθμό Froude στη χαμηλή "
+                   "παροχή όσο υψηλό το επιτρέπουν";
+        case SizingGoal::riser_area:
+            return "όλοι οι άλλοι στόχοι ικανοποιούνται, με τον λόγο επιφανειών όσο πιο κοντά "
+                   "στο εύρος του το επιτρέπουν";
+        case SizingGoal::froude_design:
+            return "όλοι οι άλλοι στόχοι ικανοποιούνται, με τον μέγιστο αριθμό Froude στην παροχή "
+                   "σχεδιασμού όσο χαμηλό το επιτρέπουν";
+        case SizingGoal::landward_head:
+            return "όλοι οι άλλοι στόχοι ικανοποιούνται με την ελάχιστη ενέργεια στο χερσαίο "
+                   "άκρο: όση θα έπρεπε να δίνει το φρεάτιο φόρτισης";
     }
     return {};
 }
@@ -150,6 +234,14 @@ std::string sizingBlock(const SizingBlock& block, const NumberLocale& locale) {
             return "καμία υποψήφια διάμετρος δεν χωρά στον αγωγό της γραμμής " +
                    formatCount(block.row) + " (D = " + general(block.value, locale) + " m)";
         case SizingBlockKind::setting_invalid: {
+            if (block.setting == SizingSetting::diameter_count) {
+                return "ο κατάλογος υποψήφιων διαμέτρων έχει " +
+                       formatCount(static_cast<long>(block.value)) +
+                       " διαμέτρους, περισσότερες "
+                       "από τις " +
+                       formatCount(static_cast<long>(kMaxCandidateDiameters)) +
+                       " που δέχεται η διαστασιολόγηση";
+            }
             std::string name = sizingSettingName(block.setting);
             return name + " δεν μπορεί να είναι " + general(block.value, locale);
         }

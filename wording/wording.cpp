@@ -254,6 +254,18 @@ std::string sizingSettingName(SizingSetting setting, Language language) {
                                        : english::sizingSettingName(setting);
 }
 
+std::string sizingAlternativeTitle(const SizingAlternative& alternative, Language language) {
+    return language == Language::greek
+               ? greek::sizingAlternativeTitle(alternative.trade, alternative.goal)
+               : english::sizingAlternativeTitle(alternative.trade, alternative.goal);
+}
+
+std::string sizingAlternativeMeaning(const SizingAlternative& alternative, Language language) {
+    return language == Language::greek
+               ? greek::sizingAlternativeMeaning(alternative.trade, alternative.goal)
+               : english::sizingAlternativeMeaning(alternative.trade, alternative.goal);
+}
+
 std::string wordSizingBlock(const SizingBlock& block, Language language,
                             const NumberLocale& locale) {
     return language == Language::greek ? greek::sizingBlock(block, locale)

@@ -478,6 +478,14 @@ void PrintTo(const Failure& c, std::ostream* out) {
     *out << c.name;
 }
 
+// `count` candidate diameters 2.5 mm apart from 20 mm, as --diameters takes them.
+std::string diameterList(int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += (i == 0 ? "" : ",") + formatGeneral(0.02 + 0.0025 * i, NumberLocale::english());
+    return list;
+}
+
 class CliFailure : public ::testing::TestWithParam<Failure> {};
 
 const std::vector<std::string> kGreekOption{"--language", "el"};
@@ -700,6 +708,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--size-risers", "--diameters", "0.1,0,15", "$D/problem.json"},
                 2,
                 {"not \"0\""}},
+        Failure{"HeadLimitNotPositive",
+                kGoodProblem,
+                {"--size-risers", "--head-limit", "-1", "$D/problem.json"},
+                2,
+                {"--head-limit takes a positive head in m written with \".\", not \"-1\""}},
+        Failure{"HeadLimitWithoutSizing",
+                kGoodProblem,
+                {"--head-limit", "3", "$D/problem.json", "$D/r.txt"},
+                2,
+                {"--head-limit goes with --size-risers"}},
+        Failure{"TooManyDiameters",
+                kGoodProblem,
+                {"--size-risers", "--diameters", diameterList(401), "$D/problem.json"},
+                1,
+                {"the risers cannot be sized: the list of candidate diameters holds 401 sizes, "
+                 "more than the 400 a sizing takes\n"}},
         Failure{"TwoLowFlows",
                 kGoodProblem,
                 {"--size-risers", "--low-flow", "0.1,0.2", "$D/problem.json"},
@@ -1391,9 +1415,9 @@ std::set<std::string> latinWords(const std::string& text, const std::set<std::st
     return found;
 }
 
-// The characters of `text` in the Greek blocks of Unicode, the symbol Δρ/ρ left out.
+// The characters of `text` in the Greek blocks of Unicode, the symbols Δρ/ρ and Σq left out.
 std::string greekLetters(std::string text) {
-    // Symbols: the density difference, and the sum of the riser discharges in a basis's name.
+    // Symbols that read the same in both languages: Δρ/ρ, and Σq of the balanced basis.
     for (const std::string symbol : {"Δρ/ρ", "Σq"}) {
         for (std::size_t at; (at = text.find(symbol)) != std::string::npos;)
             text.erase(at, symbol.size());
@@ -1447,9 +1471,10 @@ TEST(Cli, EachLanguageInItsOwnWordsAndOneNumberFormat) {
         // the user's own texts, quoted: a file's name, a wrong value
         "absent", "xml",
         // the riser sizing's goals, by name
-        "uniformity", "froude_low", "riser_area", "froude_design",
+        "uniformity", "froude_low", "riser_area", "froude_design", "landward_head",
         // and its options, in the usage
-        "size", "risers", "tolerance", "low", "flow", "diameters", "write", "overwrite", "problem",
+        "size", "risers", "tolerance", "low", "flow", "head", "limit", "diameters", "write",
+        "overwrite", "problem",
         // the calculation report's option and its documents
         "report", "pdf", "PDF"};
     for (const ThresholdInfo& info : checkThresholds())
@@ -1485,7 +1510,10 @@ TEST(Cli, EachLanguageInItsOwnWordsAndOneNumberFormat) {
 #else
         {"calculation report without Qt", faulty, {"--report-pdf", "e.pdf", "problem.json"}, 2},
 #endif
-        {"riser sizing", workedExampleFile(kGreek), {"--size-risers", "problem.json"}, 0},
+        {"riser sizing, no choice meets every goal",
+         workedExampleFile(kGreek),
+         {"--size-risers", "--head-limit", "0.45", "problem.json"},
+         4},
         {"design that cannot be sized", faulty, {"--size-risers", "problem.json"}, 1},
 
     };
@@ -1518,11 +1546,22 @@ TEST(Cli, EachLanguageInItsOwnWordsAndOneNumberFormat) {
     }
 }
 
-// The runner's proposal is the engine's: the same diameters on all cores as on one, its goals
-// as given, the problem it saves, and an exit status that tells whether the goals are met.
+// The runner's proposal and alternatives are the engine's: the same diameters on all cores as
+// on one, its goals as given, the basis of its figures, the problem it saves, and an exit status
+// that tells whether the goals are met.
 TEST(Cli, SizesTheRisers) {
     DiffuserInput tooLittleFlow = workedExampleFile(kEnglish);
     tooLittleFlow.total_discharge = "0.001";  // no port reaches Froude 1 at a quarter of it
+    // Ten risers on a level bed, whose goals can all be met.
+    DiffuserInput levelBed = workedExampleFile(kEnglish);
+    levelBed.risers = "10";
+    levelBed.sections = "2";
+    levelBed.total_discharge = "0.12";
+    levelBed.drho = "0.027";
+    levelBed.manning = "0.012";
+    levelBed.rows = {};
+    levelBed.rows[0] = {"1", "5", "0.3", "6", "0.02", "0.1"};
+    levelBed.rows[1] = {"6", "10", "0.4", "6", "0.02", "0.1"};
     const struct {
         const char* name;
         DiffuserInput input;
@@ -1532,13 +1571,25 @@ TEST(Cli, SizesTheRisers) {
         NumberLocale locale;
         bool met;
     } cases[] = {
-        {"worked example, defaults",
+        {"every goal met", levelBed, {"--locale", "en_US"}, {}, {}, kEnglish, true},
+        {"worked example, Fr at the design Q missed",
          workedExampleFile(kGreek),
          {"--locale", "el_GR"},
          {},
          {},
          kGreek,
-         true},
+         false},
+        {"worked example, head limit",
+         workedExampleFile(kGreek),
+         {"--locale", "el_GR", "--head-limit", "0.45"},
+         [] {
+             SizingGoals goals;
+             goals.head_limit = 0.45;
+             return goals;
+         }(),
+         {},
+         kGreek,
+         false},
         {"goals and candidates given",
          workedExampleFile(kGreek),
          {"--locale", "el_GR", "--tolerance", "6", "--low-flow", "Q=0.09;drho=0.03", "--diameters",
@@ -1551,7 +1602,7 @@ TEST(Cli, SizesTheRisers) {
          }(),
          {0.1, 0.105, 0.11, 0.115, 0.12, 0.125, 0.13},
          kGreek,
-         true},
+         false},
         {"no answer", tooLittleFlow, {"--locale", "en_US"}, {}, {}, kEnglish, false},
     };
     for (const auto& c : cases) {
@@ -1573,6 +1624,9 @@ TEST(Cli, SizesTheRisers) {
                       "written to \"new.json\"\n");
             EXPECT_EQ(readBytes(dir / "new.json"), problemText(direct.proposal.problem));
             if (format == "text") {
+                EXPECT_NE(run.out.find("\nfigures on the basis: balanced (Σq = Q)\n"),
+                          std::string::npos)
+                    << run.out;
                 for (const SectionSizing& section : direct.sections) {
                     for (const RiserRun& part : section.proposed) {
                         const std::string line = formatGeneral(part.diameter, c.locale) +
@@ -1580,11 +1634,20 @@ TEST(Cli, SizesTheRisers) {
                         EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
                     }
                 }
+                for (const SizingAlternative& alternative : direct.alternatives) {
+                    const std::string title =
+                        "\n\n" + sizingAlternativeTitle(alternative, Language::english) + ": ";
+                    EXPECT_NE(run.out.find(title), std::string::npos) << title << run.out;
+                }
                 continue;
             }
             const auto json = nlohmann::json::parse(run.out);
+            EXPECT_EQ(json["basis"], "balanced");
             EXPECT_EQ(json["goals_met"], c.met);
             EXPECT_EQ(json["goals"]["tolerance"], direct.goals.tolerance);
+            EXPECT_EQ(json["goals"]["head_limit"], direct.goals.head_limit
+                                                       ? nlohmann::json(*direct.goals.head_limit)
+                                                       : nlohmann::json());
             EXPECT_EQ(json["goals"]["low_flow"]["q"], direct.goals.low_flow->q);
             // A flow that could not be balanced has no landward head: null in JSON.
             const double head = direct.proposal.landward_head;
@@ -1599,6 +1662,16 @@ TEST(Cli, SizesTheRisers) {
                 for (const RiserRun& part : section.proposed)
                     expected.push_back(part.diameter);
             EXPECT_EQ(proposed, expected);
+            ASSERT_EQ(json["alternatives"].size(), direct.alternatives.size());
+            for (std::size_t a = 0; a < direct.alternatives.size(); ++a) {
+                const SizingAlternative& alternative = direct.alternatives[a];
+                const auto& printed = json["alternatives"][a];
+                EXPECT_EQ(printed["trade"], nameOf(alternative.trade));
+                EXPECT_EQ(printed["goal"], nameOf(alternative.goal));
+                EXPECT_EQ(printed["design"]["goals_met"], alternative.design.goals_met);
+                EXPECT_EQ(printed["design"]["landward_head"], alternative.design.landward_head);
+                EXPECT_EQ(printed["sections"].size(), alternative.sections.size());
+            }
         }
     }
 }

@@ -1,11 +1,14 @@
 // The riser-sizing tab of the design-check window: the worked example sized to the goals typed,
-// boxes that cannot be read, a setting the sizing refuses, a sizing stopped, the proposal written
-// into the main window's section table and taken back, and the tab in English and in Greek.
+// boxes that cannot be read, a setting the sizing refuses, a sizing stopped, the proposal or an
+// alternative written into the main window's section table (after a question when it misses a
+// goal) and taken back, and the tab in English and in Greek.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -69,6 +72,31 @@ DiffuserInput withoutSectionTable(DiffuserInput problem) {
     return problem;
 }
 
+// What a question before «Εφαρμογή» is answered with.
+enum class Answer { apply, cancel };
+
+// Presses Εφαρμογή and, when the design chosen misses a goal and the question comes, answers it;
+// the question's text, or an empty text when none was asked.
+QString applyChosen(SizingTab* tab, Answer answer = Answer::apply) {
+    QString asked;
+    ModalAnswerer answers;
+    answers.then([&](QWidget* modal) {
+        auto* question = qobject_cast<QMessageBox*>(modal);
+        if (question == nullptr || question->objectName() != "erotisi_efarmogis") {
+            modal->close();
+            return;
+        }
+        asked = question->text();
+        const auto wanted =
+            answer == Answer::apply ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
+        for (QAbstractButton* button : question->buttons()) {
+            if (question->buttonRole(button) == wanted) button->click();
+        }
+    });
+    control<QPushButton>(tab, "efarmogi")->click();
+    return asked;
+}
+
 }  // namespace
 
 class SizingTabTest : public QObject {
@@ -84,33 +112,44 @@ class SizingTabTest : public QObject {
         program_.reset();
     }
 
-    // The worked example, whose risers do not pass Q/N within 5 %, sized with the goals
-    // typed (the defaults, or others): the proposal meets them, is judged against the goals
-    // applied, and takes its diameters from the candidates typed. The design as typed is
-    // shown beside it failing uniformity.
+    // The worked example, whose risers do not pass Q/N within 10 %, sized with the goals
+    // typed (the defaults, or others): the proposal is judged against the goals applied, takes
+    // its diameters from the candidates typed and, when no design meets every goal, the banner
+    // names every goal it misses. The design as typed is shown beside it failing uniformity, and
+    // the alternatives beside both, each one of the designs «Εφαρμογή» may write.
     void sizesTheWorkedExample_data() {
         QTest::addColumn<Typed>("typed");
         QTest::addColumn<double>("tolerance");
         QTest::addColumn<double>("lowFlow");
         QTest::addColumn<double>("lowerRatio");
+        QTest::addColumn<double>("headLimit");  // 0: none
         QTest::addColumn<QList<double>>("candidates");
-        QTest::newRow("defaults") << Typed{} << 5.0 << 0.0882 << 1.0 / 3.0 << QList<double>{};
+        QTest::addColumn<bool>("met");
+        // No design keeps Fr ≥ 1 at a quarter of Q and Fr ≤ 10 at Q with even discharges.
+        QTest::newRow("defaults") << Typed{} << 10.0 << 0.0882 << 1.0 / 3.0 << 0.0
+                                  << QList<double>{} << false;
+        QTest::newRow("Froude bound raised") << Typed{{"froude_megisto", "15"}} << 10.0 << 0.0882
+                                             << 1.0 / 3.0 << 0.0 << QList<double>{} << true;
         QTest::newRow("goals and candidates typed")
             << Typed{{"anochi", "8"},
                      {"xamili_paroxi", "0,1"},
+                     {"orio_energeias", "1,5"},
                      {"logos_epifaneion_apo", "0,3"},
                      {"ypopsifies_diametroi", kFewCandidates}}
-            << 8.0 << 0.1 << 0.3 << QList<double>{0.08, 0.1, 0.12, 0.15};
+            << 8.0 << 0.1 << 0.3 << 1.5 << QList<double>{0.08, 0.1, 0.12, 0.15} << false;
     }
     void sizesTheWorkedExample() {
         QFETCH(Typed, typed);
         QFETCH(double, tolerance);
         QFETCH(double, lowFlow);
         QFETCH(double, lowerRatio);
+        QFETCH(double, headLimit);
         QFETCH(QList<double>, candidates);
+        QFETCH(bool, met);
         SizingTab* tab = openTab();
         QCOMPARE(control<QLineEdit>(tab, "xamili_paroxi")->text(), QString("0,0882"));
         QCOMPARE(control<QLineEdit>(tab, "xamili_paroxi_drho")->text(), QString("0,0307"));
+        QCOMPARE(control<QLineEdit>(tab, "orio_energeias")->text(), QString());
         QVERIFY(!control<QPushButton>(tab, "efarmogi")->isEnabled());
         type(tab, typed);
         calculate(tab);
@@ -121,24 +160,50 @@ class SizingTabTest : public QObject {
         QCOMPARE(result.goals.low_flow->q, lowFlow);
         QCOMPARE(result.goals.low_flow->drho, 0.0307);
         QCOMPARE(result.goals.area_ratio_lower, lowerRatio);
-        QVERIFY(result.proposal.goals_met);
+        QCOMPARE(result.goals.head_limit.value_or(0.0), headLimit);
+        QCOMPARE(result.proposal.goals_met, met);
         QVERIFY(!goal(*result.current, SizingGoal::uniformity).met);
         for (const thalmuro::SectionSizing& section : result.sections) {
             for (const thalmuro::RiserRun& run : section.proposed)
                 QVERIFY(candidates.isEmpty() || candidates.contains(run.diameter));
         }
 
-        QVERIFY2(control<QLabel>(tab, "ekvasi")->text().startsWith("✔ Η πρόταση ικανοποιεί"),
-                 qPrintable(control<QLabel>(tab, "ekvasi")->text()));
+        const QString banner = control<QLabel>(tab, "ekvasi")->text();
+        if (met) {
+            QVERIFY2(banner.startsWith("✔ Η πρόταση ικανοποιεί όλους τους στόχους."),
+                     qPrintable(banner));
+        } else {
+            QVERIFY2(banner.startsWith("⚠ Κανένας σχεδιασμός δεν ικανοποιεί όλους τους στόχους"),
+                     qPrintable(banner));
+            for (const SizingGoal missed : thalmuro::goalsMissed(result.proposal)) {
+                const QString title = QString::fromStdString(thalmuro::sizingGoalTitle(
+                    missed, Language::greek, result.goals, thalmuro::NumberLocale::greek()));
+                QVERIFY2(banner.contains(title), qPrintable(banner + "\n" + title));
+            }
+        }
         QCOMPARE(control<QLabel>(tab, "katastasi")->text(),
                  QString("%1 σχέδια εξετάστηκαν.").arg(result.designs));
         auto* sections = control<QTableWidget>(tab, "pinakas_tmimaton");
         QCOMPARE(sections->rowCount(), 5);
         QCOMPARE(sections->item(1, 1)->text(), QString("3–5"));
         auto* comparison = control<QTableWidget>(tab, "sygkrisi");
-        for (const SizingGoal met :
-             {SizingGoal::uniformity, SizingGoal::froude_low, SizingGoal::riser_area})
-            QVERIFY(comparison->item(static_cast<int>(met), 1)->text().startsWith("✔ "));
+        QCOMPARE(comparison->columnCount(), 2 + static_cast<int>(result.alternatives.size()));
+        auto* choice = control<QComboBox>(tab, "epilogi_sxediasmou");
+        QCOMPARE(choice->count(), 1 + static_cast<int>(result.alternatives.size()));
+        QCOMPARE(choice->currentText(), QString("Πρόταση"));
+        for (std::size_t a = 0; a < result.alternatives.size(); ++a) {
+            const QString title = QString::fromStdString(
+                thalmuro::sizingAlternativeTitle(result.alternatives[a], Language::greek));
+            QCOMPARE(choice->itemText(static_cast<int>(a) + 1), title);
+            QCOMPARE(comparison->horizontalHeaderItem(static_cast<int>(a) + 2)
+                         ->text()
+                         .replace(u'\n', u' '),
+                     title);
+        }
+        for (const thalmuro::GoalStatus& status : result.proposal.goals) {
+            const QString cell = comparison->item(static_cast<int>(status.goal), 1)->text();
+            QVERIFY2(cell.startsWith(status.met ? "✔ " : "⚠ "), qPrintable(cell));
+        }
         QVERIFY(
             comparison->item(static_cast<int>(SizingGoal::uniformity), 0)->text().startsWith("⚠ "));
         QVERIFY(control<QPushButton>(tab, "efarmogi")->isEnabled());
@@ -154,7 +219,9 @@ class SizingTabTest : public QObject {
         QTest::addColumn<QString>("hint");
         const Language greek = Language::greek;
         QTest::newRow("tolerance") << greek << Typed{{"anochi", "5 %"}} << "anochi"
-                                   << "Δεν διαβάζεται ως αριθμός· γράψτε π.χ. 5";
+                                   << "Δεν διαβάζεται ως αριθμός· γράψτε π.χ. 10";
+        QTest::newRow("head limit") << greek << Typed{{"orio_energeias", "δύο"}} << "orio_energeias"
+                                    << "Δεν διαβάζεται ως αριθμός· γράψτε π.χ. 2";
         QTest::newRow("low flow without Q")
             << greek << Typed{{"xamili_paroxi", ""}} << "xamili_paroxi"
             << "Δεν δόθηκε τιμή.";
@@ -167,6 +234,10 @@ class SizingTabTest : public QObject {
         QTest::newRow("a candidate")
             << greek << Typed{{"ypopsifies_diametroi", "0,1; 0,12,3"}} << "ypopsifies_diametroi"
             << "Η διάμετρος «0,12,3» δεν διαβάζεται ως αριθμός· γράψτε π.χ. 0,15; 0,2";
+        QTest::newRow("too many candidates")
+            << greek << Typed{{"ypopsifies_diametroi", QString("0,1 ").repeated(401)}}
+            << "ypopsifies_diametroi"
+            << "Δόθηκαν 401 διάμετροι· η διαστασιολόγηση δέχεται το πολύ 400.";
         QTest::newRow("English: Froude")
             << Language::english << Typed{{"froude_elaxisto", "one"}} << "froude_elaxisto"
             << "Does not read as a number; write e.g. 1";
@@ -250,7 +321,7 @@ class SizingTabTest : public QObject {
         form.setWindowModified(false);
         const DiffuserInput before = form.input();
 
-        control<QPushButton>(tab, "efarmogi")->click();
+        applyChosen(tab);
         const DiffuserInput& proposal = tab->result()->proposal.problem;
         const DiffuserInput applied = form.input();
         QCOMPARE(sectionTable(applied), sectionTable(proposal));
@@ -269,12 +340,58 @@ class SizingTabTest : public QObject {
 
         // A Solve of the proposal makes the results those of an earlier design: nothing left
         // to apply until the tab sizes the new one.
-        control<QPushButton>(tab, "efarmogi")->click();
+        applyChosen(tab);
         solve(false);
         QVERIFY(tab->resultsOutdated());
         QVERIFY(!control<QLabel>(tab, "palaia_apotelesmata")->isHidden());
         QVERIFY(!control<QPushButton>(tab, "efarmogi")->isEnabled());
         QVERIFY(control<QPushButton>(tab, "anairesi")->isEnabled());
+    }
+
+    // «Εφαρμογή» of a design that misses a goal asks first, naming every goal missed; Άκυρο
+    // leaves the main window as it was. An alternative chosen is written as the proposal is, the
+    // note names it, and Αναίρεση brings back the table typed before either was applied. A
+    // design that meets every goal is written without a question.
+    void applyAsksWhenAGoalIsMissed() {
+        SizingTab* tab = openTab();
+        calculate(tab);
+        thalmuro::MainWindow& form = program_->mainWindow();
+        const DiffuserInput before = form.input();
+        const thalmuro::SizingResult& result = *tab->result();
+        QVERIFY(!result.proposal.goals_met);
+
+        const QString asked = applyChosen(tab, Answer::cancel);
+        for (const SizingGoal missed : thalmuro::goalsMissed(result.proposal)) {
+            const QString title = QString::fromStdString(thalmuro::sizingGoalTitle(
+                missed, Language::greek, result.goals, thalmuro::NumberLocale::greek()));
+            QVERIFY2(asked.contains(title), qPrintable(asked + "\n" + title));
+        }
+        QVERIFY2(asked.startsWith("«Πρόταση» δεν ικανοποιεί "), qPrintable(asked));
+        QVERIFY(form.input() == before);
+        QVERIFY(!control<QPushButton>(tab, "anairesi")->isEnabled());
+
+        QVERIFY(!applyChosen(tab).isEmpty());
+        QCOMPARE(sectionTable(form.input()), sectionTable(result.proposal.problem));
+
+        QVERIFY(!result.alternatives.empty());
+        const thalmuro::SizingAlternative& alternative = result.alternatives.front();
+        control<QComboBox>(tab, "epilogi_sxediasmou")->setCurrentIndex(1);
+        QCOMPARE(control<QTableWidget>(tab, "pinakas_tmimaton")->rowCount(),
+                 static_cast<int>(alternative.sections.size()));
+        const QString missing = applyChosen(tab);
+        QCOMPARE(missing.isEmpty(), alternative.design.goals_met);
+        QCOMPARE(sectionTable(form.input()), sectionTable(alternative.design.problem));
+        const QString name =
+            QString::fromStdString(thalmuro::sizingAlternativeTitle(alternative, Language::greek));
+        QVERIFY(control<QLabel>(tab, "efarmogi_simeiosi")->text().contains("«" + name + "»"));
+        control<QPushButton>(tab, "anairesi")->click();
+        QVERIFY(form.input() == before);
+
+        type(tab, {{"froude_megisto", "15"}});
+        calculate(tab);
+        QVERIFY(tab->result()->proposal.goals_met);
+        QCOMPARE(applyChosen(tab), QString());
+        QCOMPARE(sectionTable(form.input()), sectionTable(tab->result()->proposal.problem));
     }
 
     // In each language the tab shows no text of the other: empty, with boxes that cannot be
@@ -316,7 +433,7 @@ class SizingTabTest : public QObject {
         type(tab, typed);
         if (size) {
             calculate(tab);
-            control<QPushButton>(tab, "efarmogi")->click();
+            applyChosen(tab);
         }
         const QStringList other = otherLanguageLines(allTexts(*program_->checksWindow()), language);
         QVERIFY2(other.isEmpty(), qPrintable(other.join(u'\n')));
@@ -329,7 +446,7 @@ class SizingTabTest : public QObject {
         SizingTab* tab = openTab();
         type(tab, {{"anochi", "6"}, {"ypopsifies_diametroi", kFewCandidates}});
         calculate(tab);
-        control<QPushButton>(tab, "efarmogi")->click();
+        applyChosen(tab);
         type(tab, {{"froude_megisto", "x"}});
         const QStringList greek = allTexts(*tab);
         const long designs = tab->result()->designs;

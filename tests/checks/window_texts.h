@@ -58,8 +58,9 @@ inline QStringList allTexts(const QWidget& window) {
 }
 
 // Names and symbols that read the same in both languages, beyond those every window has: the
-// sources of the rules (authors and a book title), the symbols Fr, ΣQ and Σq, and the names of the
-// main window's boxes that the causes of skipped steps give ("Text1").
+// sources of the rules (authors and a book title), the symbols Fr, ΣQ and Σq (the risers'
+// discharges added up, in the name of the balanced basis), and the names of the main window's
+// boxes that the causes of skipped steps give ("Text1").
 inline const QSet<QString> kNames{QStringLiteral("Fischer"), QStringLiteral("Abraham"),
                                   QStringLiteral("Rawn"),    QStringLiteral("Bowerman"),
                                   QStringLiteral("Brooks"),  QStringLiteral("Fr"),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -511,6 +512,78 @@ TEST(Catalogues, WordTheRemedyOfEveryCheckThatCanWarn) {
     EXPECT_EQ(checkRemedy(CheckId::froude_min, Language::english),
               "Smaller riser diameters or fewer risers, so that each port discharges faster and "
               "keeps the seawater out (Fischer et al. 1979)");
+}
+
+// The riser sizing's goals, settings and alternatives in both languages, every alternative's
+// title its own; a landward head without a limit is a figure, not a goal missed; a list of too
+// many candidates is told with its length and the bound.
+TEST(Catalogues, WordTheSizing) {
+    const NumberLocale point = NumberLocale::english();
+    SizingGoals limited;
+    limited.head_limit = 1.5;
+    for (const SizingGoals& goals : {SizingGoals{}, limited}) {
+        for (std::size_t g = 0; g < kSizingGoalCount; ++g) {
+            const auto goal = static_cast<SizingGoal>(g);
+            SCOPED_TRACE(nameOf(goal));
+            EXPECT_NE(sizingGoalTitle(goal, Language::english, goals, point),
+                      sizingGoalTitle(goal, Language::greek, goals, point));
+            for (const Language language : kLanguages)
+                EXPECT_FALSE(sizingGoalCaption(goal, language, goals, point).empty());
+        }
+    }
+    EXPECT_NE(sizingGoalTitle(SizingGoal::landward_head, Language::english, limited, point)
+                  .find("at most 1.5 m"),
+              std::string::npos);
+    std::set<std::string> titles;
+    for (const SizingTrade trade : {SizingTrade::gives_up, SizingTrade::keeps}) {
+        for (std::size_t g = 0; g < kSizingGoalCount; ++g) {
+            SizingAlternative alternative;
+            alternative.trade = trade;
+            alternative.goal = static_cast<SizingGoal>(g);
+            for (const Language language : kLanguages) {
+                EXPECT_TRUE(titles.insert(sizingAlternativeTitle(alternative, language)).second);
+                EXPECT_FALSE(sizingAlternativeMeaning(alternative, language).empty());
+            }
+        }
+    }
+    for (const SizingSetting setting : {SizingSetting::head_limit, SizingSetting::diameter_count}) {
+        EXPECT_NE(sizingSettingName(setting, Language::english),
+                  sizingSettingName(setting, Language::greek));
+    }
+
+    struct Case {
+        GoalStatus status;
+        Language language;
+        std::string said;
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {{SizingGoal::landward_head, true, 0.902, none, 0.0},
+         Language::english,
+         "landward head 0.902 m, no limit given"},
+        {{SizingGoal::landward_head, true, 0.902, none, 0.0},
+         Language::greek,
+         "ενέργεια στο χερσαίο άκρο 0.902 m, χωρίς όριο"},
+        {{SizingGoal::landward_head, false, 8.8, 2.0, 6.8},
+         Language::english,
+         "not met: landward head 8.800 m, 6.800 m above 2 m"},
+        {{SizingGoal::froude_design, false, 83.6, 10.0, 73.6},
+         Language::english,
+         "not met: highest Froude number 83.60, 73.60 above 10"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sizingGoalStatus(c.status, c.language, point), c.said);
+
+    SizingBlock tooMany;
+    tooMany.kind = SizingBlockKind::setting_invalid;
+    tooMany.setting = SizingSetting::diameter_count;
+    tooMany.value = 5000;
+    EXPECT_EQ(wordSizingBlock(tooMany, Language::english, point),
+              "the list of candidate diameters holds 5000 sizes, more than the 400 a sizing "
+              "takes");
+    EXPECT_EQ(wordSizingBlock(tooMany, Language::greek, point),
+              "ο κατάλογος υποψήφιων διαμέτρων έχει 5000 διαμέτρους, περισσότερες από τις 400 "
+              "που δέχεται η διαστασιολόγηση");
 }
 
 // The runner's texts: each in both languages, each language taking the same arguments, every

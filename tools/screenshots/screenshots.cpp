@@ -6,12 +6,12 @@
 // runs on the offscreen platform (or any other), fills the main window with the worked example,
 // solves it, opens each secondary window from its menu entry or button, and writes one PNG per
 // window, numbered in the order they open; the design-check window sizes the worked example's
-// risers and applies the proposal, pictured with the main window's table after it; then the
-// questions Solve asks about doubtful inputs, each cancelled; the loading shaft's head on each
-// basis after the worked example's Solve and after an optimised Solve that leaves Q unreached,
-// with the checks of the latter; last, the main window after a Solve that leaves Q unreached,
-// and the question before the worked example takes the place of a design. The text cursor
-// does not blink, so that two runs draw the same pixels.
+// risers and applies the proposal, which misses a goal: pictured with the question before it and
+// the main window's table after it; then the questions Solve asks about doubtful inputs, each
+// cancelled; the loading shaft's head on each basis after the worked example's Solve and after an
+// optimised Solve that leaves Q unreached, with the checks of the latter; last, the main window
+// after a Solve that leaves Q unreached, and the question before the worked example takes the
+// place of a design. The text cursor does not blink, so that two runs draw the same pixels.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -133,6 +134,15 @@ int main(int argc, char* argv[]) {
         control<QPushButton>(sizing, QStringLiteral("ypologismos"))->click();
         if (sizing->running()) sized.exec();
         album.take(checks, QStringLiteral("sizing"));
+        if (!sizing->result()->proposal.goals_met) {
+            answers.then([&](QWidget* question) {
+                album.take(question, QStringLiteral("sizing-question"));
+                auto* box = static_cast<QMessageBox*>(question);
+                for (QAbstractButton* button : box->buttons()) {
+                    if (box->buttonRole(button) == QMessageBox::AcceptRole) button->click();
+                }
+            });
+        }
         control<QPushButton>(sizing, QStringLiteral("efarmogi"))->click();
         album.take(checks, QStringLiteral("sizing-applied"));
         album.take(&main, QStringLiteral("main-sized"));

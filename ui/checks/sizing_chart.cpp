@@ -47,12 +47,12 @@ SizingChart::SizingChart(NumberLocale numberLocale, QWidget* parent)
     : QChartView(parent), numberLocale_(std::move(numberLocale)) {
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(260);
-    showDischarges({}, {}, 0.0, 0.0);
+    showDischarges({}, {}, QString(), 0.0, 0.0);
 }
 
 void SizingChart::showDischarges(const std::vector<double>& current,
-                                 const std::vector<double>& proposed, double shareOfRiser,
-                                 double tolerance) {
+                                 const std::vector<double>& proposed, const QString& proposedName,
+                                 double shareOfRiser, double tolerance) {
     auto* chart = new QChart;
     chart->setTitle(tr("Παροχή κάθε ανυψωτήρα στην παροχή σχεδιασμού Q"));
     // The axes write their numbers with the decimal separator of the regional format.
@@ -108,7 +108,7 @@ void SizingChart::showDischarges(const std::vector<double>& current,
         for (QLegendMarker* marker : chart->legend()->markers(lower))
             marker->setVisible(false);
         if (!current.empty()) add(dischargeLine(tr("Σχεδιασμός ως έχει"), current, kCurrentColour));
-        add(dischargeLine(tr("Πρόταση"), proposed, kProposalColour));
+        add(dischargeLine(proposedName, proposed, kProposalColour));
     }
 
     chart->legend()->setAlignment(Qt::AlignRight);

@@ -1,5 +1,6 @@
 #include "sizing_tab.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QThread>
@@ -22,6 +24,7 @@
 #include <utility>
 
 #include "check_texts.h"
+#include "file_saving.h"
 #include "language.h"
 #include "sizing_chart.h"
 #include "window_controls.h"
@@ -81,7 +84,7 @@ struct GoalBoxInfo {
 
 constexpr GoalBoxInfo kGoalBoxInfo[] = {
     {"anochi", QT_TRANSLATE_NOOP("thalmuro::SizingTab", "Ανοχή παροχής ανυψωτήρα (± % του Q/N):"),
-     Reading::number, 5.0},
+     Reading::number, kUniformityTolerance},
     {"xamili_paroxi", QT_TRANSLATE_NOOP("thalmuro::SizingTab", "Χαμηλή παροχή Q (m³/s):"),
      Reading::number, 0.1},
     {"xamili_paroxi_drho", QT_TRANSLATE_NOOP("thalmuro::SizingTab", "Δρ/ρ στη χαμηλή παροχή:"),
@@ -92,6 +95,9 @@ constexpr GoalBoxInfo kGoalBoxInfo[] = {
     {"froude_megisto",
      QT_TRANSLATE_NOOP("thalmuro::SizingTab", "Μέγιστος Froude στην παροχή σχεδιασμού:"),
      Reading::number, 10.0},
+    {"orio_energeias",
+     QT_TRANSLATE_NOOP("thalmuro::SizingTab", "Όριο ενέργειας στο χερσαίο άκρο (m):"),
+     Reading::number, 2.0},
     {"logos_epifaneion_apo",
      QT_TRANSLATE_NOOP("thalmuro::SizingTab", "Λόγος επιφανειών ανυψωτήρων / αγωγού, από:"),
      Reading::fraction, 0.3},
@@ -179,6 +185,42 @@ QString riserSpan(int first, int last) {
 // A figure with a pattern of the number rules, a dash when it is not a number.
 QString figure(double value, std::string_view pattern, const NumberLocale& locale) {
     return std::isfinite(value) ? number(value, pattern, locale) : QStringLiteral("—");
+}
+
+// How a design fares against a goal in a few characters, for a cell of the comparison: the
+// verdict's symbol and the figure with its unit ("✔ 9,17 %", "⚠ 14,23"); the sentence is the
+// cell's tooltip.
+QString goalCell(const GoalStatus& status, const NumberLocale& locale) {
+    QString value;
+    switch (status.goal) {
+        case SizingGoal::uniformity:
+            value = figure(status.value, "0.00", locale) + QStringLiteral(" %");
+            break;
+        case SizingGoal::froude_low:
+        case SizingGoal::froude_design:
+            value = figure(status.value, "0.00", locale);
+            break;
+        case SizingGoal::riser_area:
+            value = figure(status.value, "0.000", locale);
+            break;
+        case SizingGoal::landward_head:
+            value = figure(status.value, "0.000", locale) + QStringLiteral(" m");
+            break;
+    }
+    return verdictLook(status.met ? Verdict::holds : Verdict::warning).symbol + QLatin1Char(' ') +
+           value;
+}
+
+// A column title on two lines, broken at the blank nearest its middle, so that the columns of
+// the comparison stay narrow.
+QString onTwoLines(QString title) {
+    const int middle = static_cast<int>(title.size()) / 2;
+    const int before = static_cast<int>(title.lastIndexOf(QLatin1Char(' '), middle));
+    const int after = static_cast<int>(title.indexOf(QLatin1Char(' '), middle));
+    int at = before;
+    if (at < 0 || (after >= 0 && after - middle < middle - before)) at = after;
+    if (at >= 0) title[at] = QLatin1Char('\n');
+    return title;
 }
 
 void paintLabel(QLabel* label, Verdict verdict) {
@@ -327,6 +369,10 @@ QLayout* SizingTab::createRunRow() {
     stopButton_ = button(QStringLiteral("diakopi"));
     progressBar_ = named(new QProgressBar, QStringLiteral("proodos"));
     runState_ = named(new QLabel, QStringLiteral("katastasi"));
+    choiceCaption_ = new QLabel;
+    choice_ = named(new QComboBox, QStringLiteral("epilogi_sxediasmou"));
+    choice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    choiceCaption_->setBuddy(choice_);
     applyButton_ = button(QStringLiteral("efarmogi"));
     undoButton_ = button(QStringLiteral("anairesi"));
     progressBar_->setRange(0, 1000);
@@ -336,11 +382,21 @@ QLayout* SizingTab::createRunRow() {
     row->addWidget(stopButton_);
     row->addWidget(progressBar_, 1);
     row->addWidget(runState_, 2);
+    row->addWidget(choiceCaption_);
+    row->addWidget(choice_);
     row->addWidget(applyButton_);
     row->addWidget(undoButton_);
     connect(calculateButton_, &QPushButton::clicked, this, &SizingTab::calculate);
     connect(stopButton_, &QPushButton::clicked, this, &SizingTab::stop);
     connect(applyButton_, &QPushButton::clicked, this, &SizingTab::apply);
+    connect(choice_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0) return;
+        chosen_ = index;
+        showOutcome();
+        showSections();
+        showComparison();
+        showChart();
+    });
     connect(undoButton_, &QPushButton::clicked, this, &SizingTab::undo);
     updateButtons();
     return row;
@@ -360,51 +416,66 @@ void SizingTab::retranslate() {
         goalBoxes_[box]->setAccessibleName(caption);
     }
     goalBoxes_[kAreaRatioUpper]->setAccessibleName(tr("Λόγος επιφανειών ανυψωτήρων / αγωγού, έως"));
-    const QString smallest = QString::number(kSmallestDefaultRiser * 1000.0);
+    goalBoxes_[kHeadLimit]->setPlaceholderText(tr("χωρίς όριο"));
+    goalBoxes_[kHeadLimit]->setToolTip(
+        tr("Η ενέργεια που μπορεί να δώσει το φρεάτιο φόρτισης στο χερσαίο άκρο του διαχυτήρα. "
+           "Κενό: χωρίς όριο, προτιμάται η μικρότερη ενέργεια."));
+    const PlausibleRange& plausible = plausibleRange(InputQuantity::riser_diameter);
     const QString step = QString::number(kDefaultRiserStep * 1000.0);
+    const QString smallest = QString::number(plausible.lower * 1000.0);
+    const QString largest = QString::number(plausible.upper * 1000.0);
     goalBoxes_[kCandidates]->setPlaceholderText(
-        tr("κάθε %1 mm από %2 mm έως το D του τμήματος").arg(step, smallest));
+        tr("κάθε %1 mm από %2 έως %3 mm, έως το D του τμήματος").arg(step, smallest, largest));
     candidatesNote_->setText(
-        tr("Κενό: κάθε %1 mm από %2 mm έως τη διάμετρο D του αγωγού κάθε τμήματος. Χωρίστε τις "
-           "διαμέτρους με «;» ή με κενά.")
-            .arg(step, smallest));
+        tr("Κενό: κάθε %1 mm από %2 έως %3 mm, έως τη διάμετρο D του αγωγού κάθε τμήματος. Το "
+           "πολύ %4 διάμετροι, χωρισμένες με «;» ή με κενά.")
+            .arg(step, smallest, largest)
+            .arg(kMaxCandidateDiameters));
     defaultsButton_->setText(tr("Προεπιλογές"));
     defaultsButton_->setToolTip(
         tr("Ανοχή %1 %, χαμηλή παροχή %2 Q με το Δρ/ρ του προβλήματος, Froude από %3 έως %4, "
-           "λόγος επιφανειών από 1/3 έως 2/3, έως %5 γραμμές, όλες οι διάμετροι")
-            .arg(worded(formatGeneral(kDefaultUniformityTolerance, numberLocale_)),
+           "χωρίς όριο ενέργειας, λόγος επιφανειών από 1/3 έως 2/3, έως %5 γραμμές, όλες οι "
+           "διάμετροι")
+            .arg(worded(formatGeneral(kUniformityTolerance, numberLocale_)),
                  worded(formatGeneral(kDefaultLowFlowMultiple, numberLocale_)),
                  worded(formatGeneral(SizingGoals{}.froude_min, numberLocale_)),
                  worded(formatGeneral(SizingGoals{}.froude_max, numberLocale_)))
             .arg(kSectionRows));
 
-    resultsBox_->setTitle(tr("Πρόταση"));
+    resultsBox_->setTitle(tr("Πρόταση και εναλλακτικές"));
     outdatedMark_->setText(verdictLook(Verdict::warning).symbol +
                            tr(" Τα αποτελέσματα αφορούν τον σχεδιασμό μιας προηγούμενης Επίλυσης. "
                               "Πατήστε «Υπολογισμός» για τον τρέχοντα σχεδιασμό."));
     sectionsTable_->setHorizontalHeaderLabels({tr("Τμήμα"), tr("Ανυψωτήρες"), tr("D αγωγού (m)"),
                                                tr("d ως έχει (m)"), tr("d προτεινόμενο (m)")});
     sectionsTable_->setAccessibleName(tr("Διάμετροι ανυψωτήρων ανά τμήμα"));
-    comparisonTable_->setHorizontalHeaderLabels({tr("Σχεδιασμός ως έχει"), tr("Πρόταση")});
-    comparisonTable_->setAccessibleName(tr("Σύγκριση του σχεδιασμού ως έχει με την πρόταση"));
+    comparisonTable_->setAccessibleName(
+        tr("Σύγκριση του σχεδιασμού ως έχει με την πρόταση και τις εναλλακτικές"));
     methodNote_->setText(
-        tr("Τα μεγέθη προκύπτουν από την εξισορροπημένη πορεία: το qc βρίσκεται με διχοτόμηση "
-           "ώστε οι ανυψωτήρες να περνούν την ολική παροχή Q, όπως στη διασταύρωση της καρτέλας "
-           "«Έλεγχοι». Γι' αυτό μπορεί να διαφέρουν λίγο από μια Επίλυση με qc = 0,95 qtotal ή με "
-           "βελτιστοποίηση της παροχής."));
+        tr("Βάση των μεγεθών: %1. Το qc βρίσκεται με διχοτόμηση ώστε οι ανυψωτήρες να περνούν "
+           "την ολική παροχή Q, όπως στη διασταύρωση της καρτέλας «Έλεγχοι»· γι' αυτό μπορεί να "
+           "διαφέρουν λίγο από τα μεγέθη ως επιλύθηκε, με qc = 0,95 qtotal ή με βελτιστοποίηση "
+           "της παροχής. Οι εναλλακτικές ανταλλάσσουν έναν στόχο με τους άλλους· επιλέξτε "
+           "σχεδιασμό για «Εφαρμογή» κάτω δεξιά.")
+            .arg(worded(basisName(FigureBasis::balanced, interfaceLanguage()))));
+    methodNote_->setToolTip(worded(basisMeaning(FigureBasis::balanced, interfaceLanguage())));
+    choiceCaption_->setText(tr("Σχεδιασμός:"));
+    choice_->setAccessibleName(tr("Σχεδιασμός για Εφαρμογή"));
 
     calculateButton_->setText(tr("Υπολογισμός"));
     stopButton_->setText(tr("Διακοπή"));
     applyButton_->setText(tr("Εφαρμογή"));
     undoButton_->setText(tr("Αναίρεση"));
     applyButton_->setToolTip(
-        tr("Γράφει το πλήθος τμημάτων και τον πίνακα τμημάτων της πρότασης στο κύριο παράθυρο"));
+        tr("Γράφει το πλήθος τμημάτων και τον πίνακα τμημάτων του σχεδιασμού που επιλέχθηκε στο "
+           "κύριο παράθυρο· για σχεδιασμό που δεν ικανοποιεί κάποιον στόχο ρωτά πρώτα"));
     undoButton_->setToolTip(
         tr("Επαναφέρει το πλήθος τμημάτων και τον πίνακα τμημάτων του κύριου παραθύρου όπως ήταν "
            "πριν από την Εφαρμογή"));
     showHints();
     showRunState(runStateShown_);
     showTableState(tableState_);
+    showChoices();
     showResults();
 }
 
@@ -443,9 +514,14 @@ void SizingTab::showTableState(TableState state) {
             break;
         case TableState::applied:
             tableNote_->setText(
-                tr("Η πρόταση γράφτηκε στο πλήθος τμημάτων και στον πίνακα τμημάτων του κύριου "
-                   "παραθύρου. Πατήστε «Επίλυση» για την αναφορά και τους ελέγχους του νέου "
-                   "σχεδιασμού."));
+                applied_ == 0
+                    ? tr("Η πρόταση γράφτηκε στο πλήθος τμημάτων και στον πίνακα τμημάτων του "
+                         "κύριου παραθύρου. Πατήστε «Επίλυση» για την αναφορά και τους ελέγχους "
+                         "του νέου σχεδιασμού.")
+                    : tr("Η εναλλακτική «%1» γράφτηκε στο πλήθος τμημάτων και στον πίνακα "
+                         "τμημάτων του κύριου παραθύρου. Πατήστε «Επίλυση» για την αναφορά και "
+                         "τους ελέγχους του νέου σχεδιασμού.")
+                          .arg(designName(applied_)));
             break;
         case TableState::restored:
             tableNote_->setText(
@@ -485,6 +561,7 @@ void SizingTab::fillDefaults() {
     goalBoxes_[kAreaRatioLower]->setText(QStringLiteral("1/3"));
     goalBoxes_[kAreaRatioUpper]->setText(QStringLiteral("2/3"));
     goalBoxes_[kMaxRows]->setText(QString::number(defaults.max_rows));
+    goalBoxes_[kHeadLimit]->clear();
     goalBoxes_[kCandidates]->clear();
     fillLowFlowDefaults();
 }
@@ -509,7 +586,8 @@ QString SizingTab::hintFor(GoalBox box) const {
     const QString text = goalBoxes_[box]->text().trimmed();
     const Reading reading = kGoalBoxInfo[box].reading;
     if (reading == Reading::list) {
-        for (const QString& part : listParts(text)) {
+        const QStringList parts = listParts(text);
+        for (const QString& part : parts) {
             if (!readLocaleNumber(part.toStdString(), numberLocale_)) {
                 const double example = kGoalBoxInfo[box].example;
                 return tr("Η διάμετρος «%1» δεν διαβάζεται ως αριθμός· γράψτε π.χ. %2")
@@ -518,11 +596,18 @@ QString SizingTab::hintFor(GoalBox box) const {
                                    worded(formatGeneral(example + 0.05, numberLocale_)));
             }
         }
+        if (static_cast<std::size_t>(parts.size()) > kMaxCandidateDiameters) {
+            return tr("Δόθηκαν %1 διάμετροι· η διαστασιολόγηση δέχεται το πολύ %2.")
+                .arg(parts.size())
+                .arg(kMaxCandidateDiameters);
+        }
         return QString();
     }
-    // Both low-flow boxes empty: the default low flow of the design.
+    // Both low-flow boxes empty: the default low flow of the design. No head limit: the head is
+    // only weighed.
     const bool lowFlow = box == kLowFlowQ || box == kLowFlowDrho;
     if (text.isEmpty()) {
+        if (box == kHeadLimit) return QString();
         if (lowFlow && goalBoxes_[kLowFlowQ]->text().trimmed().isEmpty() &&
             goalBoxes_[kLowFlowDrho]->text().trimmed().isEmpty())
             return QString();
@@ -564,6 +649,7 @@ std::optional<SizingGoals> SizingTab::readGoals() const {
         goals.low_flow = OperatingCondition{*values[kLowFlowQ], *values[kLowFlowDrho]};
     goals.froude_min = *values[kFroudeMin];
     goals.froude_max = *values[kFroudeMax];
+    goals.head_limit = values[kHeadLimit];
     goals.area_ratio_lower = *values[kAreaRatioLower];
     goals.area_ratio_upper = *values[kAreaRatioUpper];
     goals.max_rows = static_cast<int>(*values[kMaxRows]);
@@ -631,6 +717,8 @@ void SizingTab::finishRun() {
     resultsDesign_ = run_->design;
     designsWeighed_ = result_->designs;
     run_.reset();
+    chosen_ = 0;
+    showChoices();
 
     const RunState state = result_->blocked   ? RunState::blocked
                            : result_->stopped ? RunState::stopped
@@ -644,8 +732,34 @@ void SizingTab::finishRun() {
 }
 
 void SizingTab::apply() {
-    if (!result_ || result_->blocked || resultsOutdated()) return;
-    emit applyRequested(result_->proposal.problem);
+    const SizedDesign* design = chosenDesign();
+    if (design == nullptr || resultsOutdated()) return;
+    const std::vector<SizingGoal> missed = goalsMissed(*design);
+    if (!missed.empty()) {
+        const Language language = interfaceLanguage();
+        QString list;
+        for (const SizingGoal goal : missed) {
+            const GoalStatus& status = design->goals[static_cast<std::size_t>(goal)];
+            list += QStringLiteral("\n• ") +
+                    worded(sizingGoalTitle(goal, language, result_->goals, numberLocale_)) +
+                    QStringLiteral(": ") +
+                    worded(sizingGoalStatus(status, language, numberLocale_));
+        }
+        const QMessageBox::ButtonRole answer = askQuestion(
+            this, QStringLiteral("erotisi_efarmogis"), tr("Εφαρμογή"),
+            tr("«%1» δεν ικανοποιεί %2 από τους %3 στόχους:\n%4\n\nΝα γραφτεί παρ' όλα αυτά στο "
+               "κύριο παράθυρο;")
+                .arg(designName(chosen_))
+                .arg(missed.size())
+                .arg(kSizingGoalCount)
+                .arg(list),
+            {{tr("Άκυρο"), QMessageBox::RejectRole}, {tr("Εφαρμογή"), QMessageBox::AcceptRole}});
+        if (answer != QMessageBox::AcceptRole) return;
+    }
+    // A design applied over another: «Αναίρεση» is to bring back the table typed before both.
+    if (undoable_) emit undoRequested();
+    emit applyRequested(design->problem);
+    applied_ = chosen_;
     undoable_ = true;
     showTableState(TableState::applied);
     updateButtons();
@@ -669,6 +783,7 @@ void SizingTab::updateButtons() {
     defaultsButton_->setEnabled(idle);
     applyButton_->setEnabled(idle && result_.has_value() && !result_->blocked &&
                              !resultsOutdated());
+    choice_->setEnabled(idle && choice_->count() > 1);
     undoButton_->setEnabled(idle && undoable_);
 }
 
@@ -678,6 +793,41 @@ void SizingTab::showResults() {
     showComparison();
     showChart();
     showOutdatedMark();
+}
+
+const SizedDesign* SizingTab::chosenDesign() const {
+    if (!result_ || result_->blocked) return nullptr;
+    if (chosen_ <= 0 || static_cast<std::size_t>(chosen_) > result_->alternatives.size()) {
+        return &result_->proposal;
+    }
+    return &result_->alternatives[static_cast<std::size_t>(chosen_ - 1)].design;
+}
+
+const std::vector<SectionSizing>* SizingTab::chosenSections() const {
+    if (!result_ || result_->blocked) return nullptr;
+    if (chosen_ <= 0 || static_cast<std::size_t>(chosen_) > result_->alternatives.size()) {
+        return &result_->sections;
+    }
+    return &result_->alternatives[static_cast<std::size_t>(chosen_ - 1)].sections;
+}
+
+QString SizingTab::designName(int choice) const {
+    if (choice <= 0 || !result_ || static_cast<std::size_t>(choice) > result_->alternatives.size())
+        return tr("Πρόταση");
+    return worded(sizingAlternativeTitle(
+        result_->alternatives[static_cast<std::size_t>(choice - 1)], interfaceLanguage()));
+}
+
+void SizingTab::showChoices() {
+    // Filling the list again changes nothing chosen.
+    const QSignalBlocker quiet(choice_);
+    choice_->clear();
+    if (result_ && !result_->blocked) {
+        for (int choice = 0; choice <= static_cast<int>(result_->alternatives.size()); ++choice)
+            choice_->addItem(designName(choice));
+        choice_->setCurrentIndex(chosen_);
+    }
+    updateButtons();
 }
 
 void SizingTab::showOutcome() {
@@ -694,29 +844,31 @@ void SizingTab::showOutcome() {
         text = tr("Ο σχεδιασμός δεν διαστασιολογείται: %1.")
                    .arg(worded(wordSizingBlock(*result.blocked, language, numberLocale_)));
     } else {
-        const SizedDesign& proposal = result.proposal;
-        const GoalStatus& preferred =
-            proposal.goals[static_cast<std::size_t>(SizingGoal::froude_design)];
-        const auto told = [&](const GoalStatus& status) {
-            return worded(sizingGoalTitle(status.goal, language, result.goals, numberLocale_)) +
-                   QStringLiteral(" — ") +
-                   worded(sizingGoalStatus(status, language, numberLocale_));
-        };
-        if (proposal.goals_met && preferred.met) {
-            text = tr("Η πρόταση ικανοποιεί όλους τους στόχους.");
-        } else if (proposal.goals_met) {
-            text = tr("Η πρόταση ικανοποιεί τους στόχους· κανένας σχεδιασμός που τους ικανοποιεί "
-                      "δεν ικανοποιεί και την προτίμηση. %1.")
-                       .arg(told(preferred));
-        } else {
+        text = result.proposal.goals_met
+                   ? tr("Η πρόταση ικανοποιεί όλους τους στόχους.")
+                   : tr("Κανένας σχεδιασμός δεν ικανοποιεί όλους τους στόχους· προτείνεται ο "
+                        "πλησιέστερος.");
+        if (!result.alternatives.empty()) {
+            text += QLatin1Char(' ') +
+                    tr("Οι εναλλακτικές δίπλα της ανταλλάσσουν έναν στόχο με τους άλλους.");
+        }
+        // Every goal that the design chosen for «Εφαρμογή» misses, with its figure.
+        const SizedDesign& design = *chosenDesign();
+        QStringList missed;
+        for (const SizingGoal goal : goalsMissed(design)) {
+            const GoalStatus& status = design.goals[static_cast<std::size_t>(goal)];
+            missed << worded(sizingGoalTitle(goal, language, result.goals, numberLocale_)) +
+                          QStringLiteral(" — ") +
+                          worded(sizingGoalStatus(status, language, numberLocale_));
+        }
+        if (!missed.isEmpty()) {
             verdict = Verdict::warning;
-            QStringList failed;
-            for (const GoalStatus& status : proposal.goals) {
-                if (!status.met && status.goal != SizingGoal::froude_design) failed << told(status);
-            }
-            text = tr("Κανένας σχεδιασμός δεν ικανοποιεί όλους τους στόχους· προτείνεται ο "
-                      "πλησιέστερος. %1.")
-                       .arg(failed.join(QStringLiteral("· ")));
+            text +=
+                QLatin1Char(' ') + tr("«%1» δεν ικανοποιεί: %2.")
+                                       .arg(designName(chosen_), missed.join(QStringLiteral("· ")));
+        } else if (chosen_ > 0) {
+            text += QLatin1Char(' ') +
+                    tr("«%1» ικανοποιεί όλους τους στόχους.").arg(designName(chosen_));
         }
     }
     outcome_->setText(verdictLook(verdict).symbol + QLatin1Char(' ') + text);
@@ -727,7 +879,10 @@ void SizingTab::showOutcome() {
 void SizingTab::showSections() {
     const std::vector<SectionSizing> none;
     const std::vector<SectionSizing>& sections =
-        result_ && !result_->blocked ? result_->sections : none;
+        chosenSections() != nullptr ? *chosenSections() : none;
+    sectionsTable_->setHorizontalHeaderLabels(
+        {tr("Τμήμα"), tr("Ανυψωτήρες"), tr("D αγωγού (m)"), tr("d ως έχει (m)"),
+         chosen_ == 0 ? tr("d προτεινόμενο (m)") : tr("d εναλλακτικής (m)")});
     sectionsTable_->setRowCount(static_cast<int>(sections.size()));
     const auto text = [this](double value) { return worded(formatGeneral(value, numberLocale_)); };
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -762,6 +917,32 @@ void SizingTab::showSections() {
 void SizingTab::showComparison() {
     const Language language = interfaceLanguage();
     const bool shown = result_ && !result_->blocked;
+    // The design as typed, the proposal and the alternatives, side by side.
+    std::vector<const SizedDesign*> designs{shown && result_->current ? &*result_->current
+                                                                      : nullptr};
+    QStringList titles{tr("Σχεδιασμός\nως έχει"), tr("Πρόταση")};
+    if (shown) {
+        designs.push_back(&result_->proposal);
+        for (const SizingAlternative& alternative : result_->alternatives) {
+            designs.push_back(&alternative.design);
+            titles << onTwoLines(worded(sizingAlternativeTitle(alternative, language)));
+        }
+    }
+    const int columns = static_cast<int>(titles.size());
+    comparisonTable_->setColumnCount(columns);
+    comparisonTable_->setHorizontalHeaderLabels(titles);
+    for (int column = 0; column < columns; ++column) {
+        QTableWidgetItem* header = comparisonTable_->horizontalHeaderItem(column);
+        QFont font = header->font();
+        // The design chosen for «Εφαρμογή» stands out.
+        font.setBold(shown && column == chosen_ + 1);
+        header->setFont(font);
+        if (column >= 2 && shown) {
+            header->setToolTip(worded(sizingAlternativeMeaning(
+                result_->alternatives[static_cast<std::size_t>(column - 2)], language)));
+        }
+    }
+
     QStringList headers;
     for (std::size_t goal = 0; goal < kSizingGoalCount; ++goal) {
         headers << (shown ? worded(sizingGoalCaption(static_cast<SizingGoal>(goal), language,
@@ -776,7 +957,7 @@ void SizingTab::showComparison() {
             << tr("Έλεγχοι με προειδοποίηση στη χαμηλή παροχή");
     comparisonTable_->setVerticalHeaderLabels(headers);
     for (int row = 0; row < kComparisonRows; ++row) {
-        for (int column = 0; column < 2; ++column)
+        for (int column = 0; column < columns; ++column)
             comparisonTable_->setItem(row, column, readOnlyItem(QString()));
     }
     if (!shown) return;
@@ -786,14 +967,12 @@ void SizingTab::showComparison() {
                                                 result_->goals, numberLocale_)));
     }
 
-    const SizedDesign* designs[] = {result_->current ? &*result_->current : nullptr,
-                                    &result_->proposal};
-    for (int column = 0; column < 2; ++column) {
+    for (int column = 0; column < columns; ++column) {
         const auto set = [&](int row, const QString& text) {
             comparisonTable_->setItem(row, column, readOnlyItem(text));
             return comparisonTable_->item(row, column);
         };
-        const SizedDesign* design = designs[column];
+        const SizedDesign* design = designs[static_cast<std::size_t>(column)];
         if (design == nullptr) {
             for (int row = 0; row < kComparisonRows; ++row)
                 set(row, QStringLiteral("—"));
@@ -801,14 +980,12 @@ void SizingTab::showComparison() {
             continue;
         }
         for (const GoalStatus& status : design->goals) {
-            const Verdict verdict = status.met ? Verdict::holds : Verdict::warning;
             QTableWidgetItem* item =
-                set(static_cast<int>(status.goal),
-                    verdictLook(verdict).symbol + QLatin1Char(' ') +
-                        worded(sizingGoalStatus(status, language, numberLocale_)));
-            paintVerdict(item, verdict);
+                set(static_cast<int>(status.goal), goalCell(status, numberLocale_));
+            paintVerdict(item, status.met ? Verdict::holds : Verdict::warning);
             item->setToolTip(
-                worded(sizingGoalTitle(status.goal, language, result_->goals, numberLocale_)));
+                worded(sizingGoalTitle(status.goal, language, result_->goals, numberLocale_)) +
+                QStringLiteral(": ") + worded(sizingGoalStatus(status, language, numberLocale_)));
         }
         const bool designFlow = design->design_flow.balanced;
         const bool lowFlow = design->low_flow.balanced;
@@ -845,18 +1022,19 @@ void SizingTab::showComparison() {
 }
 
 void SizingTab::showChart() {
-    if (!result_ || result_->blocked) {
-        chart_->showDischarges({}, {}, 0.0, 0.0);
+    const SizedDesign* design = chosenDesign();
+    if (design == nullptr) {
+        chart_->showDischarges({}, {}, QString(), 0.0, 0.0);
         return;
     }
-    const SizedDesign& proposal = result_->proposal;
     const std::optional<double> q =
-        readLocaleNumber(proposal.problem.total_discharge, numberLocale_);
-    const double share = q && !proposal.discharges.empty()
-                             ? *q / static_cast<double>(proposal.discharges.size())
+        readLocaleNumber(design->problem.total_discharge, numberLocale_);
+    const double share = q && !design->discharges.empty()
+                             ? *q / static_cast<double>(design->discharges.size())
                              : 0.0;
     chart_->showDischarges(result_->current ? result_->current->discharges : std::vector<double>{},
-                           proposal.discharges, share, result_->goals.tolerance);
+                           design->discharges, designName(chosen_), share,
+                           result_->goals.tolerance);
 }
 
 void SizingTab::showOutdatedMark() {

@@ -1,8 +1,9 @@
 // The tab "Διαστασιολόγηση Ανυψωτήρων" (riser sizing) of the design-check window: the goals a
-// design is held to, the candidate riser diameters, the sizing of the solved design in a worker
-// thread, and its proposal beside the design as typed, as tables and a chart of the risers'
-// discharges. «Εφαρμογή» hands the proposal's section table to the main window, «Αναίρεση» asks
-// for the table it replaced.
+// design is held to (the loading shaft's head among them), the candidate riser diameters, the
+// sizing of the solved design in a worker thread, and its proposal and the alternatives that
+// trade one goal for the others beside the design as typed, as tables and a chart of the
+// risers' discharges. «Εφαρμογή» hands the section table of the design chosen to the main
+// window, asking first when it misses a goal; «Αναίρεση» asks for the table it replaced.
 #pragma once
 
 #include <QWidget>
@@ -13,6 +14,7 @@
 
 #include "thalmuro/engine.h"
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -53,8 +55,8 @@ class SizingTab : public QWidget {
   signals:
     // A sizing has ended, completed, stopped or refused, and its results are shown.
     void runFinished();
-    // «Εφαρμογή»: the proposal, whose section count and section table are to replace the main
-    // window's.
+    // «Εφαρμογή»: the design chosen, the proposal or an alternative, whose section count and
+    // section table are to replace the main window's.
     void applyRequested(const thalmuro::DiffuserInput& proposal);
     // «Αναίρεση»: the main window's section count and table as they were before «Εφαρμογή».
     void undoRequested();
@@ -70,6 +72,7 @@ class SizingTab : public QWidget {
         kLowFlowDrho,
         kFroudeMin,
         kFroudeMax,
+        kHeadLimit,
         kAreaRatioLower,
         kAreaRatioUpper,
         kMaxRows,
@@ -108,6 +111,13 @@ class SizingTab : public QWidget {
     void apply();
     void undo();
     void updateButtons();
+    // The design chosen for «Εφαρμογή»: the proposal, or an alternative; nothing before a
+    // sizing or when it was refused.
+    const SizedDesign* chosenDesign() const;
+    const std::vector<SectionSizing>* chosenSections() const;
+    // The name of a design of the comparison: the proposal's, an alternative's title.
+    QString designName(int choice) const;
+    void showChoices();
 
     void showResults();
     void showSections();
@@ -136,11 +146,15 @@ class SizingTab : public QWidget {
     bool undoable_ = false;
     // Designs weighed by the last sizing, or by the one going, so far.
     long designsWeighed_ = 0;
+    // The design chosen for «Εφαρμογή», and the one it wrote last: 0 the proposal, k the k-th
+    // alternative.
+    int chosen_ = 0;
+    int applied_ = 0;
 
     // The goals (stoxoi): a caption, a box and what is wrong with it per goal (anochi,
-    // xamili_paroxi, xamili_paroxi_drho, froude_elaxisto, froude_megisto, logos_epifaneion_apo,
-    // logos_epifaneion_eos, megistes_grammes, ypopsifies_diametroi, each with "_ypodeixi"),
-    // and Προεπιλογές (proepiloges).
+    // xamili_paroxi, xamili_paroxi_drho, froude_elaxisto, froude_megisto, orio_energeias,
+    // logos_epifaneion_apo, logos_epifaneion_eos, megistes_grammes, ypopsifies_diametroi, each
+    // with "_ypodeixi"), and Προεπιλογές (proepiloges).
     QGroupBox* goalsBox_ = nullptr;
     std::array<QLabel*, kGoalBoxes> goalCaptions_{};
     std::array<QLineEdit*, kGoalBoxes> goalBoxes_{};
@@ -148,18 +162,22 @@ class SizingTab : public QWidget {
     QLabel* candidatesNote_ = nullptr;
     QPushButton* defaultsButton_ = nullptr;
     // Υπολογισμός (ypologismos), Διακοπή (diakopi), the progress bar (proodos), the state of
-    // the sizing (katastasi), Εφαρμογή (efarmogi) and Αναίρεση (anairesi).
+    // the sizing (katastasi), the design chosen (epilogi_sxediasmou), Εφαρμογή (efarmogi) and
+    // Αναίρεση (anairesi). Εφαρμογή of a design that misses a goal asks first
+    // (erotisi_efarmogis).
     QPushButton* calculateButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QLabel* runState_ = nullptr;
+    QLabel* choiceCaption_ = nullptr;
+    QComboBox* choice_ = nullptr;
     QPushButton* applyButton_ = nullptr;
     QPushButton* undoButton_ = nullptr;
     // The results (apotelesmata_diastasiologisis): the mark that they belong to an earlier
-    // design (palaia_apotelesmata), the outcome (ekvasi), the sections (pinakas_tmimaton), the
-    // comparison of the design as typed and the proposal (sygkrisi), how the figures are found
-    // (methodos), what «Εφαρμογή» did (efarmogi_simeiosi), and the chart
-    // (diagramma_diastasiologisis).
+    // design (palaia_apotelesmata), the outcome and the goals the design chosen misses (ekvasi),
+    // the sections (pinakas_tmimaton), the comparison of the design as typed, the proposal and
+    // the alternatives (sygkrisi), how the figures are found (methodos), what «Εφαρμογή» did
+    // (efarmogi_simeiosi), and the chart (diagramma_diastasiologisis).
     QGroupBox* resultsBox_ = nullptr;
     QLabel* outdatedMark_ = nullptr;
     QLabel* outcome_ = nullptr;

@@ -185,23 +185,33 @@ ConditionsCsvWords conditionsCsvWords(Language language);
 // ---- Riser sizing ---------------------------------------------------------------------------
 
 // The goal with its bound from `goals`, figures in `locale`'s format: "Discharge of every riser
-// within Q/N ± 5 %", "Παροχή κάθε ανυψωτήρα εντός Q/N ± 5 %".
+// within Q/N ± 10 %", "Παροχή κάθε ανυψωτήρα εντός Q/N ± 10 %".
 std::string sizingGoalTitle(SizingGoal goal, Language language, const SizingGoals& goals,
                             const NumberLocale& locale);
 
 // A short caption for a column header, with its bound from `goals` in `locale`'s format:
-// "Q/N ± 5 %", "Fr ≥ 1 at Q = 0.25 m³/s", "1/3 ≤ area ratio ≤ 2/3", "Fr ≤ 10 at the design Q".
+// "Q/N ± 10 %", "Fr ≥ 1 at Q = 0.25 m³/s", "1/3 ≤ area ratio ≤ 2/3", "Fr ≤ 10 at the design Q",
+// "Landward head ≤ 2 m".
 std::string sizingGoalCaption(SizingGoal goal, Language language, const SizingGoals& goals,
                               const NumberLocale& locale);
 
 // How a design fares against the goal: the figure against its bound, and when the goal is not
-// met by how much ("largest departure 7.2 % of Q/N, 2.2 over the 5 % allowed"); or that the
-// flow concerned could not be balanced.
+// met by how much ("largest departure 12.2 % of Q/N, 2.2 over the 10 % allowed"); or that the
+// flow concerned could not be balanced. A landward head without a limit is told as a figure.
 std::string sizingGoalStatus(const GoalStatus& status, Language language,
                              const NumberLocale& locale);
 
 // A setting of the sizing in words: "the tolerance", "η ανοχή".
 std::string sizingSettingName(SizingSetting setting, Language language);
+
+// An alternative of the sizing by the goal it trades, in a few words for a column header:
+// "Most even within the other goals", "Keeps Fr at the design Q", «Όλοι οι στόχοι εκτός από τον
+// λόγο επιφανειών».
+std::string sizingAlternativeTitle(const SizingAlternative& alternative, Language language);
+
+// What the alternative keeps and how it is chosen, in one phrase without a closing full stop,
+// for a tooltip or a line of the runner.
+std::string sizingAlternativeMeaning(const SizingAlternative& alternative, Language language);
 
 // Why a design cannot be sized, on one line without a closing full stop, figures in
 // `locale`'s format.
@@ -299,6 +309,8 @@ enum class RunnerText : std::uint8_t {
     low_flow_needs_spec,
     low_flow_fault,    // %1 why the condition cannot be read
     low_flow_not_one,  // %1 the number of conditions named
+    head_limit_needs_value,
+    head_limit_unknown,  // %1 the text given
     diameters_needs_list,
     diameters_unknown,  // %1 the item given
     write_needs_name,
@@ -309,15 +321,16 @@ enum class RunnerText : std::uint8_t {
     sizing_progress,       // %1 designs weighed, %2 the share of the search done in %
     problem_written,       // %1 the file name
     // Its text: the heading, the outcome, the labels and the lines of the sections.
-    sizing_title,      // %1 designs weighed
-    sizing_stopped,    // stopped before the end of the search
-    sizing_goals_met,  // the proposal meets the goals and the preference
-    sizing_preference_missed,
-    sizing_goals_missed,  // no choice meets the goals; the closest is proposed
+    sizing_title,         // %1 designs weighed
+    sizing_basis,         // %1 the basis of its figures (basisName)
+    sizing_stopped,       // stopped before the end of the search
+    sizing_goals_met,     // the proposal meets every goal
+    sizing_goals_missed,  // no choice meets every goal; the closest is proposed
     label_goals,
     label_current,
     label_proposal,
     label_diameter_now,
+    label_diameters,  // the riser diameters of an alternative
     label_spread,
     label_froude_design,
     label_froude_low,
@@ -325,6 +338,8 @@ enum class RunnerText : std::uint8_t {
     label_landward_head,
     label_checks,
     label_cross_check,
+    label_alternatives,
+    no_alternatives,  // no design trades one goal for another without being bettered
     sizing_section,   // %1 the section, %2 its risers, %3 D
     sizing_run,       // %1 d, %2 the risers of the run
     unreadable,       // a diameter that cannot be read
