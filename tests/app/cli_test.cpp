@@ -1682,10 +1682,12 @@ TEST(Cli, ProposalReplacesTheProblemWhenAsked) {
     writeBytes(dir / "problem.json", kGoodProblem);
     const CliRun apart =
         runCli(dir, {"--locale", "en_US", "--size-risers", "--write", "new.json", "problem.json"});
-    ASSERT_EQ(apart.status, 0) << apart.err;
+    // The worked example cannot keep every riser's Froude number up to 10 with even discharges:
+    // its closest choice is written all the same.
+    ASSERT_EQ(apart.status, 4) << apart.err;
     const CliRun over = runCli(dir, {"--locale", "en_US", "--size-risers", "--write",
                                      "./problem.json", "--overwrite-problem", "problem.json"});
-    EXPECT_EQ(over.status, 0) << over.err;
+    EXPECT_EQ(over.status, 4) << over.err;
     EXPECT_EQ(over.out, apart.out);
     EXPECT_EQ(over.err,
               "thalmuro-cli: the design with the proposed riser diameters was written to "

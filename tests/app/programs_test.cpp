@@ -207,11 +207,14 @@ TEST_P(Manual, ShowsEveryGreekLetter) {
                                     {{"LC_ALL", "C"}, {"LANG", "C"}});
     ASSERT_EQ(shown.status, 0) << shown.end << '\n' << shown.err;
     // Bold and underlined letters are overstruck: the plain letters remain.
-    const std::string text = withTonos(std::regex_replace(shown.out, std::regex(".\b"), ""));
+    std::string text = withTonos(std::regex_replace(shown.out, std::regex(".\b"), ""));
     EXPECT_NE(text.find("Δρ/ρ"), std::string::npos) << text;
     for (const std::string& word : greekWords(readBytes(c.page))) {
         EXPECT_NE(text.find(word), std::string::npos) << word;
     }
+    // Σq, the risers' discharges added up in the name of the balanced basis, is a symbol.
+    for (std::size_t at; (at = text.find("Σq")) != std::string::npos;)
+        text.replace(at, std::string("Σq").size(), "S");
     for (std::size_t i = 0, size = 1; i < text.size(); i += size) {
         if (!greekAt(text, i, size)) continue;
         const bool latinBefore = i > 0 && latinLetter(text[i - 1]);
