@@ -32,6 +32,7 @@
 using thalmuro::Program;
 using thalmuro::testing::control;
 using thalmuro::testing::ModalAnswerer;
+using thalmuro::testing::nameReport;
 using thalmuro::testing::readFile;
 using thalmuro::testing::TemporaryHome;
 
@@ -39,20 +40,6 @@ Q_DECLARE_METATYPE(thalmuro::NumberLocale)
 Q_DECLARE_METATYPE(thalmuro::Language)
 
 namespace {
-
-// Answers the report's file-name prompt with `name`, or cancels it.
-ModalAnswerer::Handler nameReport(std::optional<QString> name) {
-    return [name](QWidget* modal) {
-        auto* prompt = qobject_cast<QInputDialog*>(modal);
-        QVERIFY(prompt);
-        if (!name) {
-            prompt->reject();
-            return;
-        }
-        prompt->setTextValue(*name);
-        prompt->accept();
-    };
-}
 
 // Chooses `path` in the program's file dialog.
 ModalAnswerer::Handler chooseFile(const QString& path, QString* suggested = nullptr) {

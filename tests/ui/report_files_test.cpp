@@ -29,6 +29,7 @@ using thalmuro::MainWindow;
 using thalmuro::ReportFiles;
 using thalmuro::testing::control;
 using thalmuro::testing::ModalAnswerer;
+using thalmuro::testing::nameReport;
 using thalmuro::testing::readFile;
 using thalmuro::testing::TemporaryHome;
 using thalmuro::testing::writeFile;
@@ -36,23 +37,6 @@ using thalmuro::testing::writeFile;
 namespace {
 
 constexpr char kOther[] = "ένα άλλο αρχείο\n";
-
-// Answers the file-name prompt with `name`, or presses "Άκυρο"; `offered` receives the name
-// the box held.
-ModalAnswerer::Handler namePrompt(std::optional<QString> name, QString* offered = nullptr) {
-    return [name, offered](QWidget* modal) {
-        auto* prompt = qobject_cast<QInputDialog*>(modal);
-        QVERIFY(prompt);
-        QCOMPARE(prompt->objectName(), QString("fileNamePrompt"));
-        if (offered != nullptr) *offered = prompt->textValue();
-        if (!name) {
-            prompt->reject();
-            return;
-        }
-        prompt->setTextValue(*name);
-        prompt->accept();
-    };
-}
 
 // Answers the question before a file is replaced: «Αντικατάσταση» or «Άκυρο»; `text` receives
 // its text.
@@ -178,7 +162,7 @@ class ReportFilesTest : public QObject {
         open(problem);
         for (QString name : names) {
             if (name.startsWith("~/")) name = home(name.mid(2));
-            solve({namePrompt(name)});
+            solve({nameReport(name)});
         }
 
         const QString file = home(expected);
@@ -211,10 +195,10 @@ class ReportFilesTest : public QObject {
         open();
         QString question, offeredAgain;
         if (replace) {
-            solve({namePrompt("Δοκιμή1.txt"), replaceQuestion(true, &question)});
+            solve({nameReport("Δοκιμή1.txt"), replaceQuestion(true, &question)});
         } else {
-            solve({namePrompt("Δοκιμή1.txt"), replaceQuestion(false, &question),
-                   namePrompt(nameAgain, &offeredAgain)});
+            solve({nameReport("Δοκιμή1.txt"), replaceQuestion(false, &question),
+                   nameReport(nameAgain, &offeredAgain)});
             QCOMPARE(offeredAgain, QString("Δοκιμή1.txt"));
         }
         QCOMPARE(question, "Το αρχείο «" + QDir::toNativeSeparators(existing) +
@@ -257,7 +241,7 @@ class ReportFilesTest : public QObject {
         QFETCH(bool, asks);
         const QString file = home_->documents() + "/Δοκιμή1.txt";
         open();
-        solve({namePrompt("Δοκιμή1.txt")});
+        solve({nameReport("Δοκιμή1.txt")});
         const QByteArray first = readFile(file);
         QVERIFY(!first.isEmpty());
         QByteArray before = first;
@@ -269,19 +253,19 @@ class ReportFilesTest : public QObject {
             QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                         QFileDevice::FileModificationTime));
         } else if (between == "no report") {
-            solve({namePrompt(std::nullopt)});
+            solve({nameReport(std::nullopt)});
         } else if (between == "another file") {
-            solve({namePrompt("Δοκιμή2.txt")});
+            solve({nameReport("Δοκιμή2.txt")});
         }
 
         // Another total discharge gives another report.
         control<QLineEdit>(window_.get(), "Text5")->setText("0,5");
         if (nameAgain.startsWith("~/")) nameAgain = home_->path() + nameAgain.mid(1);
         if (asks) {
-            solve({namePrompt(nameAgain), replaceQuestion(false), namePrompt(std::nullopt)});
+            solve({nameReport(nameAgain), replaceQuestion(false), nameReport(std::nullopt)});
             QCOMPARE(readFile(file), before);
         } else {
-            solve({namePrompt(nameAgain)});
+            solve({nameReport(nameAgain)});
             QVERIFY(readFile(file) != first);
             QCOMPARE(readFile(file), lastReportBytes());
             QCOMPARE(statusLine(), "Αναφορά: " + QDir::toNativeSeparators(file));
@@ -436,7 +420,7 @@ class ReportFilesTest : public QObject {
             }
             if (step.startsWith("solve ")) {
                 answerer.then(
-                    namePrompt(argument == "-" ? std::nullopt : std::optional<QString>(named)));
+                    nameReport(argument == "-" ? std::nullopt : std::optional<QString>(named)));
                 control<QPushButton>(window_.get(), "Command1")->click();
             } else if (step.startsWith("open ")) {
                 if (!QFileInfo::exists(home(argument))) {
@@ -471,7 +455,7 @@ class ReportFilesTest : public QObject {
         }
 
         QString shown;
-        solve({namePrompt(std::nullopt, &shown)});
+        solve({nameReport(std::nullopt, &shown)});
         QCOMPARE(shown, QDir::toNativeSeparators(offered.startsWith("~/") ? home(offered.mid(2))
                                                                           : offered));
     }

@@ -27,6 +27,7 @@ using thalmuro::NumberLocale;
 using thalmuro::Program;
 using thalmuro::testing::control;
 using thalmuro::testing::ModalAnswerer;
+using thalmuro::testing::nameReport;
 
 Q_DECLARE_METATYPE(thalmuro::DiffuserInput)
 Q_DECLARE_METATYPE(thalmuro::Language)
@@ -52,20 +53,6 @@ DiffuserInput example(FlowMode mode) {
     DiffuserInput problem = thalmuro::workedExample(kGreek);
     problem.flow_mode = mode;
     return problem;
-}
-
-// Answers the file-name prompt with `name`, or cancels it.
-ModalAnswerer::Handler nameReport(std::optional<QString> name) {
-    return [name](QWidget* modal) {
-        auto* prompt = qobject_cast<QInputDialog*>(modal);
-        QVERIFY(prompt);
-        if (!name) {
-            prompt->reject();
-            return;
-        }
-        prompt->setTextValue(*name);
-        prompt->accept();
-    };
 }
 
 // Shows `problem` and solves it, answering the ratio question with `ratio` in the user flow mode
@@ -203,8 +190,7 @@ class ResultsPanelTest : public QObject {
         const QString error = (*summary->balance_error > 0 ? "+" : "") +
                               figure(*summary->balance_error, "0.00") + " %";
         for (const QString& shown : {
-                 asSolved + ": " + "Qcalc " +
-                     figure(outcome.balance.qcalc, "0.00000") + " m³/s",
+                 asSolved + ": " + "Qcalc " + figure(outcome.balance.qcalc, "0.00000") + " m³/s",
                  "e " + error,
                  figure(r.specific_energy[13], "0.0000") + " m " +
                      (greek ? "Froude ελάχ. " : "Froude min. ") + figure(froudeMin, "0.00") +

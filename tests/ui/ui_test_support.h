@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
@@ -18,6 +19,7 @@
 #include <QtTest>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "thalmuro/engine.h"
@@ -117,6 +119,23 @@ inline ModalAnswerer::Handler solveAsTyped() {
 inline void solveAsTypedIfAsked(ModalAnswerer& answerer, const DiffuserInput& problem,
                                 const NumberLocale& locale) {
     if (!findDoubtfulInputs(problem, locale).empty()) answerer.then(solveAsTyped());
+}
+
+// Answers the file-name prompt of Solve with `name`, or presses «Άκυρο»; `offered` receives the
+// name the box held.
+inline ModalAnswerer::Handler nameReport(std::optional<QString> name, QString* offered = nullptr) {
+    return [name, offered](QWidget* modal) {
+        auto* prompt = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(prompt);
+        QCOMPARE(prompt->objectName(), QString("fileNamePrompt"));
+        if (offered != nullptr) *offered = prompt->textValue();
+        if (!name) {
+            prompt->reject();
+            return;
+        }
+        prompt->setTextValue(*name);
+        prompt->accept();
+    };
 }
 
 // A home folder of the test's own, with an empty documents folder, for as long as it exists: the
