@@ -47,7 +47,11 @@ AxisScale axisScale(double min, double max, bool wholeNumbers, const NumberLocal
 
     // The first step tried is at most a tenth of the span, which gives more than eight marks;
     // the steps grow from there until the marks are few enough.
-    int exponent = static_cast<int>(std::floor(std::log10(span / 10.0)));
+    // A span near the smallest doubles has a tenth that is zero, whose logarithm is no number:
+    // the span's own logarithm less one stands in for it.
+    const double tenth = span / 10.0;
+    int exponent =
+        static_cast<int>(std::floor(tenth > 0.0 ? std::log10(tenth) : std::log10(span) - 1.0));
     if (wholeNumbers && exponent < 0) exponent = 0;
     for (int tries = 0; tries < 40; ++tries, ++exponent) {
         const double magnitude = std::pow(10.0, exponent);
