@@ -403,15 +403,16 @@ class ReportWriter {
         heading(ReportText::heading_method);
         const std::string half = general(0.5);
         const std::string x = "X = 8 q² / (π² D⁴ g E)";
-        paragraph(say(ReportText::method_march,
-                      {"E(k) = E(k − 1) + f Δl V² / (2 g D) + Δρ/ρ Δz",
-                       "f = " + general(124.58) + " n² / D^" + general(0.33333)}));
+        paragraph(say(ReportText::method_march, {"E(k) = E(k − 1) + f Δl V² / (2 g D) + Δρ/ρ Δz",
+                                                 "f = " + general(kManningToDarcy) + " n² / D^" +
+                                                     general(kManningDiameterExponent)}));
         const std::string cd =
             s_.problem.fitting == FittingType::Sharp
                 ? say(ReportText::method_cd_sharp,
-                      {"Cd = " + general(0.63) + " − " + general(0.58) + " X", x})
+                      {"Cd = " + general(kSharpCdIntercept) + " − " + general(kSharpCdSlope) + " X",
+                       x})
                 : say(ReportText::method_cd_bell,
-                      {"Cd = " + general(0.975) + " (1 − X)^" + general(0.375), x});
+                      {"Cd = " + general(kBellCd) + " (1 − X)^" + general(kBellCdExponent), x});
         paragraph(say(ReportText::method_discharge, {"q = Cd (π d²/4) (2 g E)^" + half}) + " " +
                   cd + " " + say(ReportText::method_froude, {"Fr = v / (d g Δρ/ρ)^" + half}) + " " +
                   say(ReportText::method_constants, {general(kGravity), general(kPi)}));
@@ -627,7 +628,8 @@ class ReportWriter {
             paragraph(say(ReportText::shaft_landward_unknown, {whyNotJudged(*head)}));
         }
         landwardHeads();
-        std::string formula = say(ReportText::shaft_formula, {general(1.1), general(19.614)});
+        std::string formula =
+            say(ReportText::shaft_formula, {general(kShaftFrictionAllowance), general(kTwoG)});
         if (judged && risers_ > 0) {
             const auto k = static_cast<std::size_t>(risers_ - 1);
             formula +=

@@ -13,9 +13,9 @@ namespace {
 template <FittingType fitting>
 Num cdLaw(Num x) {
     if constexpr (fitting == FittingType::Sharp) {
-        return Num(0.63) - Num(0.58) * x;
+        return Num(kSharpCdIntercept) - Num(kSharpCdSlope) * x;
     } else {
-        return Num(0.975) * pow(Num(1.0) - x, 0.375);
+        return Num(kBellCd) * pow(Num(1.0) - x, kBellCdExponent);
     }
 }
 
@@ -44,7 +44,8 @@ void computeSectionFriction(SharedState& state, const SolveWork& work, Diagnosti
             return;
         }
         const RowCopy& row = work.rows[static_cast<std::size_t>(s - 1)];
-        const Num f = work.manning * work.manning * Num(124.58) / pow(row.pipe_diameter, 0.33333);
+        const Num f = work.manning * work.manning * Num(kManningToDarcy) /
+                      pow(row.pipe_diameter, kManningDiameterExponent);
         diagnostics.assign(r.f_section[static_cast<std::size_t>(s - 1)], f, [&] {
             return StepName{element("f_section", s - 1).text, StepKind::friction, 0,
                             static_cast<int>(s)};
@@ -126,13 +127,14 @@ void march(double qcValue, SharedState& state, SolveWork& work, Diagnostics& dia
     auto& e = work.energy_iterates;
     const Num xNumerator = Num(8.0) * qc2;
     const Num xDenominator1 = p2 * pipeD1Pow4 * g;
-    const Num bellDenominator = riserD1Pow4 * p2 * g * Num(0.95062);
+    const Num bellDenominator = riserD1Pow4 * p2 * g * Num(kBellCdSquared);
     for (int j = 0; j < 9; ++j) {
         const Num x = xNumerator / (xDenominator1 * Num(e[j]));
         const Num next =
             fitting == FittingType::Sharp
-                ? qc2 / (sq(Num(0.63) - Num(0.58) * x) * p2 * riserD1Pow4 * g / Num(8.0))
-                : xNumerator / (bellDenominator * pow(Num(1.0) - x, 0.75));
+                ? qc2 / (sq(Num(kSharpCdIntercept) - Num(kSharpCdSlope) * x) * p2 * riserD1Pow4 *
+                         g / Num(8.0))
+                : xNumerator / (bellDenominator * pow(Num(1.0) - x, 2.0 * kBellCdExponent));
         diagnostics.assign(e[static_cast<std::size_t>(j + 1)], next,
                            [&] { return perRiser("energy", 1, j + 1, StepKind::riser); });
     }

@@ -158,7 +158,7 @@ class Explainer {
         }
         if (!unusable(manning_)) {
             const double n = *readLocaleNumber(input_.manning, locale_);
-            manningTooLarge_ = !std::isfinite(n * n * 124.58);
+            manningTooLarge_ = !std::isfinite(n * n * kManningToDarcy);
         }
 
         const SectionsOfRisers held = sectionsOfRisers(input_, tableRows_, locale_);
